@@ -1,0 +1,72 @@
+#include "ControlWidget.h"
+#include "HostWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+
+namespace {
+
+class HostWindowTest : public ::testing::Test {
+protected:
+    HostWindowTest()
+    {
+        registry = std::filesystem::temp_directory_path() / ("cellora-host-" + std::to_string(::getpid()));
+        std::filesystem::remove(registry);
+        ::setenv("CELLORA_REGISTRY", registry.c_str(), 1);
+    }
+    ~HostWindowTest() override
+    {
+        std::filesystem::remove(registry);
+        ::unsetenv("CELLORA_REGISTRY");
+    }
+    std::filesystem::path registry;
+};
+
+TEST_F(HostWindowTest, RegistersFindsCreatesAndRunsTheControl)
+{
+    HostWindow window(CELLORA_OCX_PATH);
+    auto* status = window.findChild<QLabel*>("lblStatus");
+    EXPECT_FALSE(window.CreateControl("CELLORA.GameOfLifeCtrl.1"));
+    EXPECT_TRUE(status->text().contains("not registered"));
+
+    QMenu* server = window.findChild<QMenu*>("mnuServer");
+    ASSERT_NE(server, nullptr);
+    server->actions().at(0)->trigger();
+    ASSERT_EQ(window.findChild<QListWidget*>("lstControls")->count(), 1);
+
+    ASSERT_TRUE(window.CreateControl("CELLORA.GameOfLifeCtrl.1"));
+    auto* widget = window.findChild<ControlWidget*>("GameOfLifeWindow");
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->Surface().GetPixel(15 * 8 + 3, 12 * 8 + 3), RGB(255, 255, 0));
+    window.findChild<QSpinBox*>("txtSpeed")->setValue(5);
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdSetSpeed"), Qt::LeftButton);
+    ASSERT_EQ(window.InvokeMethod(2), S_OK);
+    // The line turns into a block of three rows by the first tick.
+    QTRY_COMPARE_WITH_TIMEOUT(widget->Surface().GetPixel(16 * 8 + 3, 11 * 8 + 3), RGB(255, 255, 0), 5000);
+    EXPECT_EQ(window.InvokeMethod(3), S_OK);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(17, 99));
+    EXPECT_EQ(widget->Surface().GetPixel(2 * 8 + 3, 12 * 8 + 3), RGB(255, 255, 0));
+    window.ReleaseControl();
+    server->actions().at(1)->trigger();
+    EXPECT_EQ(window.findChild<QListWidget*>("lstControls")->count(), 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
