@@ -11,7 +11,7 @@ INT_PTR CDialog::DoModal()
 {
     const IResourceTable* resources = AfxGetModuleState()->m_pResources;
     const DialogTemplate* found = resources != nullptr ? resources->FindDialog(m_templateId) : nullptr;
-    IWindowSystem* system = m_parent != nullptr ? m_parent->system : GetActiveWindowSystem();
+    IWindowSystem* system = m_parent != nullptr ? m_parent->system : GetDesktopWindowSystem();
     if (found == nullptr || system == nullptr)
         return -1;
     DialogTemplate dialog = *found;

@@ -5,9 +5,8 @@
 class CDialog {
 public:
     CDialog(int templateId, HWND parent);
-    // Runs on the parent's window system, or without a parent on the one whose
-    // window is handling the current call; -1 when there is no template or no
-    // window system to show it on.
+    // Runs on the parent's window system, or without a parent on the desktop
+    // (WindowApi.h); -1 when there is no template or no window system to show it on.
     INT_PTR DoModal();
 
 private:

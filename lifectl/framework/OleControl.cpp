@@ -8,13 +8,12 @@
 #include <strings.h>
 
 namespace {
-// Every entry point runs in the control's own module state and lets unowned
-// message boxes and dialogs reach the control's window system.
+// Every entry point runs in the control's own module state, and its owner-less
+// message boxes and dialogs go to its container's window system.
 struct EntryScope {
-    EntryScope(AFX_MODULE_STATE* state, HWND hwnd)
-        : module(state), active(hwnd != nullptr ? hwnd->system : nullptr) {}
+    EntryScope(AFX_MODULE_STATE* state, IWindowSystem* desktop) : module(state), desktop(desktop) {}
     AfxModuleStateScope module;
-    ActiveWindowSystemScope active;
+    DesktopScope desktop;
 };
 
 template <class Call> HRESULT Guarded(Call&& call)
@@ -75,7 +74,7 @@ ULONG COleControl::Release()
 {
     const ULONG left = --m_dwRef;
     if (left == 0) {
-        EntryScope scope(m_pModuleState, m_hWnd);
+        EntryScope scope(m_pModuleState, m_pWindowSystem);
         delete this;
     }
     return left;
@@ -107,7 +106,7 @@ HRESULT COleControl::GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo)
     *ppTInfo = nullptr;
     if (iTInfo != 0)
         return DISP_E_BADPARAMCOUNT;
-    EntryScope scope(m_pModuleState, m_hWnd);
+    EntryScope scope(m_pModuleState, m_pWindowSystem);
     return AfxLoadTypeInfo(
         GetTypeLibCache(), lcid, m_iidPrimary, [&](ITypeLib** lib) { return GetTypeLib(lcid, lib); }, ppTInfo);
 }
@@ -145,7 +144,7 @@ HRESULT COleControl::Invoke(DISPID dispIdMember, REFIID /*riid*/, LCID /*lcid*/,
     if (puArgErr != nullptr)
         *puArgErr = 0;
     DISPPARAMS none;
-    EntryScope scope(m_pModuleState, m_hWnd);
+    EntryScope scope(m_pModuleState, m_pWindowSystem);
     return Guarded([&] {
         try {
             return InvokeEntry(*entry, wFlags, pDispParams != nullptr ? pDispParams : &none, pVarResult);
@@ -196,19 +195,20 @@ HRESULT COleControl::InvokeEntry(const AFX_DISPMAP_ENTRY& entry, WORD wFlags, DI
 
 HRESULT COleControl::SetClientSite(IOleClientSite* pSite)
 {
-    EntryScope scope(m_pModuleState, m_hWnd);
+    EntryScope scope(m_pModuleState, m_pWindowSystem);
     DestroyControlWindow();
     if (m_pClientSite != nullptr)
         m_pClientSite->Release();
     m_pClientSite = pSite;
+    m_pWindowSystem = nullptr;
     if (pSite == nullptr)
         return S_OK;
     pSite->AddRef();
     const RECT rect = pSite->GetControlRect();
     m_cxExtent = rect.right - rect.left;
     m_cyExtent = rect.bottom - rect.top;
-    IWindowSystem* system = pSite->GetWindowSystem();
-    m_hWnd = system != nullptr ? system->CreateChildWindow(this, rect) : nullptr;
+    m_pWindowSystem = pSite->GetWindowSystem();
+    m_hWnd = m_pWindowSystem != nullptr ? m_pWindowSystem->CreateChildWindow(this, rect) : nullptr;
     return m_hWnd != nullptr ? S_OK : E_FAIL;
 }
 
@@ -243,7 +243,7 @@ HRESULT COleControl::EnumVerbs(std::vector<OLEVERB>* pVerbs)
 
 HRESULT COleControl::DoVerb(LONG iVerb)
 {
-    EntryScope scope(m_pModuleState, m_hWnd);
+    EntryScope scope(m_pModuleState, m_pWindowSystem);
     LONG number = OLEIVERB_PRIMARY;
     for (const AFX_MSGMAP_ENTRY& entry : GetMessageMap()) {
         if (entry.kind != AFX_MSGMAP_ENTRY::Verb)
@@ -298,7 +298,7 @@ HRESULT COleControl::Draw(CDC* pTarget, const RECT& bounds)
 {
     if (pTarget == nullptr)
         return E_POINTER;
-    EntryScope scope(m_pModuleState, m_hWnd);
+    EntryScope scope(m_pModuleState, m_pWindowSystem);
     return Guarded([&] {
         OnDraw(pTarget, bounds, bounds);
         return S_OK;
@@ -307,7 +307,7 @@ HRESULT COleControl::Draw(CDC* pTarget, const RECT& bounds)
 
 LRESULT COleControl::WindowProc(MSGID message, WPARAM wParam, LPARAM lParam)
 {
-    EntryScope scope(m_pModuleState, m_hWnd);
+    EntryScope scope(m_pModuleState, m_pWindowSystem);
     try {
         for (const AFX_MSGMAP_ENTRY& entry : GetMessageMap())
             if (entry.kind == AFX_MSGMAP_ENTRY::Message && entry.id == message)
@@ -335,7 +335,7 @@ void COleControl::OnResetState()
 
 HRESULT COleControl::InitNew()
 {
-    EntryScope scope(m_pModuleState, m_hWnd);
+    EntryScope scope(m_pModuleState, m_pWindowSystem);
     return Guarded([&] {
         OnResetState();
         return S_OK;
@@ -344,7 +344,7 @@ HRESULT COleControl::InitNew()
 
 HRESULT COleControl::Load(const CPropertyBag& bag)
 {
-    EntryScope scope(m_pModuleState, m_hWnd);
+    EntryScope scope(m_pModuleState, m_pWindowSystem);
     CPropertyBag copy = bag;
     CPropExchange px(copy, true);
     return Guarded([&] {
@@ -355,7 +355,7 @@ HRESULT COleControl::Load(const CPropertyBag& bag)
 
 HRESULT COleControl::Save(CPropertyBag& bag)
 {
-    EntryScope scope(m_pModuleState, m_hWnd);
+    EntryScope scope(m_pModuleState, m_pWindowSystem);
     CPropExchange px(bag, false);
     return Guarded([&] {
         DoPropExchange(&px);

@@ -100,11 +100,13 @@ private:
     HRESULT InvokeEntry(const AFX_DISPMAP_ENTRY& entry, WORD wFlags, DISPPARAMS* pDispParams, VARIANT* pVarResult);
     const AFX_DISPMAP_ENTRY* FindDispEntry(DISPID dispid) const;
     void DestroyControlWindow();
-    IWindowSystem* ActiveSystem() const;
 
     ULONG m_dwRef = 1;
     AFX_MODULE_STATE* m_pModuleState;
     IOleClientSite* m_pClientSite = nullptr;
+    // The window system the site gave: the control's window and its owner-less
+    // message boxes and dialogs are shown there.
+    IWindowSystem* m_pWindowSystem = nullptr;
     HWND m_hWnd = nullptr;
     IID m_iidPrimary = GUID_NULL;
     IID m_iidEvents = GUID_NULL;

@@ -3,20 +3,19 @@
 #include <cstdio>
 
 namespace {
-// The window system of the message being handled on this thread, as the platform
-// tracks the active window.
-thread_local IWindowSystem* t_activeSystem = nullptr;
+// Calls into framework objects nest on one thread (a modal loop runs other
+// objects' calls), so the desktop belongs to the thread and each call restores its caller's.
+thread_local IWindowSystem* t_desktop = nullptr;
 }
 
-ActiveWindowSystemScope::ActiveWindowSystemScope(IWindowSystem* system) : m_previous(t_activeSystem)
+DesktopScope::DesktopScope(IWindowSystem* desktop) : m_previous(t_desktop)
 {
-    if (system != nullptr)
-        t_activeSystem = system;
+    t_desktop = desktop;
 }
 
-ActiveWindowSystemScope::~ActiveWindowSystemScope()
+DesktopScope::~DesktopScope()
 {
-    t_activeSystem = m_previous;
+    t_desktop = m_previous;
 }
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, unsigned elapse, TIMERPROC /*proc*/)
@@ -36,14 +35,14 @@ bool RedrawWindow(HWND hwnd, const RECT* /*update*/, const void* /*region*/, uns
     return hwnd != nullptr && hwnd->system != nullptr && hwnd->system->RedrawWindow(hwnd, flags);
 }
 
-IWindowSystem* GetActiveWindowSystem()
+IWindowSystem* GetDesktopWindowSystem()
 {
-    return t_activeSystem;
+    return t_desktop;
 }
 
 int MessageBoxA(HWND owner, const char* text, const char* caption, unsigned type)
 {
-    IWindowSystem* system = owner != nullptr ? owner->system : t_activeSystem;
+    IWindowSystem* system = owner != nullptr ? owner->system : t_desktop;
     if (system == nullptr) {
         // No window system to show it: the message still reaches the person running us.
         std::fprintf(stderr, "%s: %s\n", caption != nullptr ? caption : "", text != nullptr ? text : "");
@@ -56,6 +55,5 @@ LRESULT SendMessage(HWND hwnd, MSGID message, WPARAM wParam, LPARAM lParam)
 {
     if (hwnd == nullptr || hwnd->proc == nullptr)
         return 0;
-    ActiveWindowSystemScope active(hwnd->system);
     return hwnd->proc->WindowProc(message, wParam, lParam);
 }
