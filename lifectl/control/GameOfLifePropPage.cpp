@@ -9,6 +9,13 @@ CGameOfLifePropPage::CGameOfLifePropPage() : COlePropertyPage(IDD_PROPPAGE_GAMEO
 
 CGameOfLifePropPage::~CGameOfLifePropPage() = default;
 
+const AFX_MSGMAP& CGameOfLifePropPage::GetMessageMap() const
+{
+    // Every message of the page's window is left to the framework.
+    static const AFX_MSGMAP map = {};
+    return map;
+}
+
 void CGameOfLifePropPage::DoDataExchange(CDataExchange* pDX)
 {
     DDP_PostProcessing(pDX);

@@ -8,6 +8,7 @@ public:
 
 protected:
     ~CGameOfLifePropPage() override;
+    const AFX_MSGMAP& GetMessageMap() const override;
     void DoDataExchange(CDataExchange* pDX) override;
     CLSID GetClassID() const override;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The static tables that bind a control's window messages, verbs and dispatch
-// members to its handlers.
+// The static tables that bind the window messages and verbs of a control or a
+// property page, and a control's dispatch members, to their handlers.
 #include "ComTypes.h"
 #include "Dispatch.h"
 #include "WindowTypes.h"
@@ -10,6 +10,10 @@
 
 class COleControl;
 
+// What a message map's handlers are called on: a control or a property page.
+class CCmdTarget {
+};
+
 constexpr unsigned AFX_IDS_VERB_EDIT = 0xFE40;
 constexpr unsigned AFX_IDS_VERB_PROPERTIES = 0xFE41;
 
@@ -17,9 +21,13 @@ struct AFX_MSGMAP_ENTRY {
     enum Kind { Message, Verb };
     Kind kind;
     unsigned id; // the message, or the verb's name string id
-    std::function<LRESULT(COleControl&, WPARAM, LPARAM)> handler;
+    std::function<LRESULT(CCmdTarget&, WPARAM, LPARAM)> handler;
 };
 using AFX_MSGMAP = std::vector<AFX_MSGMAP_ENTRY>;
+
+// The map's first entry for a window message, or null when the map leaves the
+// message to the framework's default handling.
+const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP& map, unsigned message);
 
 // One member: a method without parameters, or a short property with a getter and a setter.
 struct AFX_DISPMAP_ENTRY {
@@ -39,10 +47,10 @@ struct AFX_EVENTMAP_ENTRY {
 };
 using AFX_EVENTMAP = std::vector<AFX_EVENTMAP_ENTRY>;
 
-// A handler of a derived control, called on the base it is registered with.
+// A handler of a derived control or page, called on the target it is registered with.
 template <class T> auto OnMessage(unsigned message, void (T::*handler)(WPARAM, LPARAM))
 {
-    return AFX_MSGMAP_ENTRY{AFX_MSGMAP_ENTRY::Message, message, [handler](COleControl& c, WPARAM w, LPARAM l) {
+    return AFX_MSGMAP_ENTRY{AFX_MSGMAP_ENTRY::Message, message, [handler](CCmdTarget& c, WPARAM w, LPARAM l) {
                                 (static_cast<T&>(c).*handler)(w, l);
                                 return LRESULT{0};
                             }};
@@ -50,7 +58,7 @@ template <class T> auto OnMessage(unsigned message, void (T::*handler)(WPARAM, L
 
 template <class T> auto OnVerb(unsigned nameId, bool (T::*handler)())
 {
-    return AFX_MSGMAP_ENTRY{AFX_MSGMAP_ENTRY::Verb, nameId, [handler](COleControl& c, WPARAM, LPARAM) {
+    return AFX_MSGMAP_ENTRY{AFX_MSGMAP_ENTRY::Verb, nameId, [handler](CCmdTarget& c, WPARAM, LPARAM) {
                                 return LRESULT{(static_cast<T&>(c).*handler)() ? 1 : 0};
                             }};
 }

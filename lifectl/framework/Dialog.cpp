@@ -9,14 +9,22 @@ CDialog::CDialog(int templateId, HWND parent) : m_templateId(templateId), m_pare
 
 INT_PTR CDialog::DoModal()
 {
-    const IResourceTable* resources = AfxGetModuleState()->m_pResources;
-    const DialogTemplate* found = resources != nullptr ? resources->FindDialog(m_templateId) : nullptr;
+    const std::optional<DialogTemplate> dialog = AfxLoadDialog(m_templateId);
     IWindowSystem* system = m_parent != nullptr ? m_parent->system : GetDesktopWindowSystem();
-    if (found == nullptr || system == nullptr)
+    if (!dialog || system == nullptr)
         return -1;
+    return system->DoModal(m_parent, *dialog);
+}
+
+std::optional<DialogTemplate> AfxLoadDialog(int templateId)
+{
+    const IResourceTable* resources = AfxGetModuleState()->m_pResources;
+    const DialogTemplate* found = resources != nullptr ? resources->FindDialog(templateId) : nullptr;
+    if (found == nullptr)
+        return std::nullopt;
     DialogTemplate dialog = *found;
     for (DialogItem& item : dialog.items)
         if (item.kind == DialogItemKind::Icon)
             item.image = resources->LoadIcon(item.iconId);
-    return system->DoModal(m_parent, dialog);
+    return dialog;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // A modal dialog built from a dialog template of the current module's resources.
+#include "DialogTemplate.h"
 #include "WindowTypes.h"
+
+#include <optional>
 
 class CDialog {
 public:
@@ -13,3 +16,7 @@ private:
     int m_templateId;
     HWND m_parent;
 };
+
+// The current module's dialog template with its icons' images, ready to be shown;
+// nothing when the module has no such template.
+std::optional<DialogTemplate> AfxLoadDialog(int templateId);

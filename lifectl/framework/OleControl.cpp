@@ -309,9 +309,8 @@ LRESULT COleControl::WindowProc(MSGID message, WPARAM wParam, LPARAM lParam)
 {
     EntryScope scope(m_pModuleState, m_pWindowSystem);
     try {
-        for (const AFX_MSGMAP_ENTRY& entry : GetMessageMap())
-            if (entry.kind == AFX_MSGMAP_ENTRY::Message && entry.id == message)
-                return entry.handler(*this, wParam, lParam);
+        if (const AFX_MSGMAP_ENTRY* entry = AfxFindMessageEntry(GetMessageMap(), message))
+            return entry->handler(*this, wParam, lParam);
         if (message == WM_PAINT && wParam != 0) {
             const RECT client{0, 0, m_cxExtent, m_cyExtent};
             OnDraw(reinterpret_cast<CDC*>(wParam), client, client);

@@ -15,6 +15,7 @@ class COleControl : public IDispatch,
                     public IPersistPropertyBag,
                     public ISpecifyPropertyPages,
                     public IConnectionPointContainer,
+                    public CCmdTarget,
                     private IWindowProc {
 public:
     HRESULT QueryInterface(REFIID riid, void** ppvObject) override;

@@ -113,11 +113,18 @@ struct PROPPAGEINFO {
     int cy;
 };
 
+// A page of a property frame. The frame activates each page in a window of its
+// own, shows the one whose tab is chosen, and deactivates them all before it closes.
 class IPropertyPage : public IUnknown {
 public:
     virtual HRESULT SetObjects(const std::vector<IUnknown*>& objects) = 0;
     virtual HRESULT GetPageInfo(PROPPAGEINFO* pInfo) = 0;
     virtual HRESULT GetDialog(DialogTemplate* pDialog) = 0;
+    // Makes the page's window, hidden, as a child of the frame's window at rect.
+    virtual HRESULT Activate(HWND hWndParent, const RECT& rect, bool modal) = 0;
+    // Destroys the page's window.
+    virtual HRESULT Deactivate() = 0;
+    virtual HRESULT Show(int nCmdShow) = 0;
     virtual HRESULT Apply() = 0;
 
 protected:

@@ -1,5 +1,10 @@
 #include "OlePropertyPage.h"
 
+#include "Dialog.h"
+#include "WindowApi.h"
+
+#include <new>
+
 void DDP_PostProcessing(CDataExchange* /*pDX*/)
 {
 }
@@ -12,6 +17,7 @@ COlePropertyPage::COlePropertyPage(int templateId, int captionId)
 
 COlePropertyPage::~COlePropertyPage()
 {
+    Deactivate();
     ReleaseObjects();
     --m_pModuleState->m_nObjectCount;
 }
@@ -95,4 +101,61 @@ HRESULT COlePropertyPage::Apply()
     CDataExchange dx(true);
     DoDataExchange(&dx);
     return S_OK;
+}
+
+HRESULT COlePropertyPage::Activate(HWND hWndParent, const RECT& rect, bool /*modal*/)
+{
+    if (m_hWnd != nullptr)
+        return E_UNEXPECTED;
+    if (hWndParent == nullptr || hWndParent->system == nullptr)
+        return E_INVALIDARG;
+    AfxModuleStateScope scope(m_pModuleState);
+    const std::optional<DialogTemplate> dialog = AfxLoadDialog(m_templateId);
+    if (!dialog)
+        return E_FAIL;
+    m_pWindowSystem = hWndParent->system;
+    m_hWnd = m_pWindowSystem->CreateDialogWindow(this, hWndParent, *dialog, rect);
+    if (m_hWnd == nullptr)
+        m_pWindowSystem = nullptr;
+    return m_hWnd != nullptr ? S_OK : E_FAIL;
+}
+
+HRESULT COlePropertyPage::Deactivate()
+{
+    if (m_hWnd != nullptr)
+        m_pWindowSystem->DestroyWindow(m_hWnd);
+    m_hWnd = nullptr;
+    m_pWindowSystem = nullptr;
+    return S_OK;
+}
+
+HRESULT COlePropertyPage::Show(int nCmdShow)
+{
+    if (m_hWnd == nullptr)
+        return E_UNEXPECTED;
+    m_pWindowSystem->ShowWindow(m_hWnd, nCmdShow != SW_HIDE);
+    return S_OK;
+}
+
+LRESULT COlePropertyPage::WindowProc(MSGID message, WPARAM wParam, LPARAM lParam)
+{
+    AfxModuleStateScope scope(m_pModuleState);
+    DesktopScope desktop(m_pWindowSystem);
+    try {
+        if (const AFX_MSGMAP_ENTRY* entry = AfxFindMessageEntry(GetMessageMap(), message))
+            return entry->handler(*this, wParam, lParam);
+        return DefWindowProc(message, wParam, lParam);
+    } catch (const std::bad_alloc&) {
+        MessageBoxA(nullptr, "Out of memory.", "Property page", MB_OK);
+    }
+    return 0;
+}
+
+LRESULT COlePropertyPage::DefWindowProc(MSGID message, WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    if (message != WM_INITDIALOG)
+        return 0;
+    CDataExchange dx(false);
+    DoDataExchange(&dx);
+    return 1;
 }

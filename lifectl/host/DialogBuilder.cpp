@@ -15,9 +15,14 @@ QImage ToImage(const Raster& raster)
     return image.copy();
 }
 
+QSize DialogSize(int cx, int cy)
+{
+    return QSize(X(cx), Y(cy));
+}
+
 QSize DialogSize(const DialogTemplate& dialog)
 {
-    return QSize(X(dialog.cx), Y(dialog.cy));
+    return DialogSize(dialog.cx, dialog.cy);
 }
 
 void BuildDialogItems(QWidget& widget, const DialogTemplate& dialog, QDialog* closer)

@@ -33,32 +33,46 @@ HRESULT HostSite::ShowPropertyFrame(IUnknown* object, const std::vector<CLSID>& 
     auto* tabs = new QTabWidget(&frame);
     layout->addWidget(tabs);
     std::vector<IPropertyPage*> made;
+    std::vector<HWND> areas;
     for (const CLSID& clsid : pages) {
         IPropertyPage* page = m_makePage(clsid);
         PROPPAGEINFO info;
-        DialogTemplate dialog;
-        if (page == nullptr || FAILED(page->GetPageInfo(&info)) || FAILED(page->GetDialog(&dialog))) {
+        if (page == nullptr || FAILED(page->GetPageInfo(&info))) {
             if (page != nullptr)
                 page->Release();
             continue;
         }
-        page->SetObjects({object});
+        // Each page makes its own window in an area of the frame and handles its messages.
         auto* area = new QWidget;
-        area->setMinimumSize(DialogSize(dialog));
-        BuildDialogItems(*area, dialog, nullptr);
+        const QSize size = DialogSize(info.cx, info.cy);
+        area->setMinimumSize(size);
         tabs->addTab(area, QString::fromStdString(info.title));
+        HWND areaWindow = m_system.AdoptWidget(*area);
+        page->SetObjects({object});
+        if (FAILED(page->Activate(areaWindow, RECT{0, 0, size.width(), size.height()}, true))) {
+            page->SetObjects({});
+            page->Release();
+            m_system.DestroyWindow(areaWindow);
+            delete area;
+            continue;
+        }
+        page->Show(SW_SHOW);
         made.push_back(page);
+        areas.push_back(areaWindow);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &frame);
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &frame, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &frame, &QDialog::reject);
-    const bool accepted = frame.exec() == QDialog::Accepted;
+    const bool accepted = !made.empty() && frame.exec() == QDialog::Accepted;
     for (IPropertyPage* page : made) {
         if (accepted)
             page->Apply();
+        page->Deactivate();
         page->SetObjects({});
         page->Release();
     }
+    for (HWND area : areas)
+        m_system.DestroyWindow(area);
     return made.empty() ? E_FAIL : S_OK;
 }

@@ -9,25 +9,68 @@
 
 QtWindowSystem::~QtWindowSystem() = default;
 
-HWND QtWindowSystem::CreateChildWindow(IWindowProc* proc, const RECT& rect)
+HWND QtWindowSystem::AddWindow(IWindowProc* proc, QWidget* widget, bool owned)
 {
     auto handle = std::make_unique<HWND__>(HWND__{this, proc});
     HWND hwnd = handle.get();
+    m_windows.emplace(hwnd, Window{std::move(handle), widget, owned});
+    return hwnd;
+}
+
+HWND QtWindowSystem::CreateChildWindow(IWindowProc* proc, const RECT& rect)
+{
+    HWND hwnd = AddWindow(proc, nullptr, true);
     auto* widget = new ControlWidget(hwnd, rect.right - rect.left, rect.bottom - rect.top, &m_parent);
+    m_windows.at(hwnd).widget = widget;
     widget->move(rect.left, rect.top);
     widget->show();
-    m_handles.emplace(hwnd, std::move(handle));
     m_widgets.emplace(hwnd, widget);
     return hwnd;
+}
+
+HWND QtWindowSystem::CreateDialogWindow(IWindowProc* proc, HWND parent, const DialogTemplate& dialog,
+                                        const RECT& rect)
+{
+    QWidget* parentWidget = WindowWidget(parent);
+    if (parentWidget == nullptr)
+        return nullptr;
+    auto* widget = new QWidget(parentWidget);
+    widget->setObjectName("PropertyPageWindow");
+    widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    BuildDialogItems(*widget, dialog, nullptr);
+    widget->hide();
+    HWND hwnd = AddWindow(proc, widget, true);
+    SendMessage(hwnd, WM_INITDIALOG, 0, 0);
+    return hwnd;
+}
+
+HWND QtWindowSystem::AdoptWidget(QWidget& widget)
+{
+    return AddWindow(nullptr, &widget, false);
+}
+
+void QtWindowSystem::ShowWindow(HWND hwnd, bool show)
+{
+    if (QWidget* widget = WindowWidget(hwnd))
+        widget->setVisible(show);
 }
 
 void QtWindowSystem::DestroyWindow(HWND hwnd)
 {
     std::erase_if(m_timers, [hwnd](const auto& timer) { return timer.first.first == hwnd; });
-    if (ControlWidget* widget = Widget(hwnd))
-        widget->deleteLater();
+    const auto found = m_windows.find(hwnd);
+    if (found == m_windows.end())
+        return;
+    if (found->second.owned && found->second.widget != nullptr)
+        found->second.widget->deleteLater();
     m_widgets.erase(hwnd);
-    m_handles.erase(hwnd);
+    m_windows.erase(found);
+}
+
+QWidget* QtWindowSystem::WindowWidget(HWND hwnd) const
+{
+    const auto found = m_windows.find(hwnd);
+    return found != m_windows.end() ? found->second.widget.data() : nullptr;
 }
 
 ControlWidget* QtWindowSystem::Widget(HWND hwnd) const

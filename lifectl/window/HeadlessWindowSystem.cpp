@@ -3,19 +3,69 @@
 #include "DeviceContext.h"
 #include "WindowApi.h"
 
+#include <algorithm>
+
 namespace {
 constexpr COLORREF kBackground = RGB(255, 255, 255);
+
+Raster SurfaceOf(const RECT& rect)
+{
+    return Raster(rect.right - rect.left, rect.bottom - rect.top, kBackground);
+}
 }
 
 HeadlessWindowSystem::~HeadlessWindowSystem() = default;
 
-HWND HeadlessWindowSystem::CreateChildWindow(IWindowProc* proc, const RECT& rect)
+HWND HeadlessWindowSystem::AddWindow(std::unique_ptr<Window> window)
 {
-    auto window = std::make_unique<Window>(
-        Window{HWND__{this, proc}, Raster(rect.right - rect.left, rect.bottom - rect.top, kBackground)});
+    window->serial = ++m_created;
     HWND hwnd = &window->handle;
     m_windows.emplace(hwnd, std::move(window));
     return hwnd;
+}
+
+HWND HeadlessWindowSystem::CreateChildWindow(IWindowProc* proc, const RECT& rect)
+{
+    return AddWindow(std::make_unique<Window>(HWND__{this, proc}, SurfaceOf(rect)));
+}
+
+HWND HeadlessWindowSystem::CreateDialogWindow(IWindowProc* proc, HWND parent, const DialogTemplate& dialog,
+                                              const RECT& rect)
+{
+    if (!IsWindow(parent))
+        return nullptr;
+    auto window = std::make_unique<Window>(HWND__{this, proc}, SurfaceOf(rect));
+    window->parent = parent;
+    window->visible = false;
+    window->dialog = dialog;
+    HWND hwnd = AddWindow(std::move(window));
+    ::SendMessage(hwnd, WM_INITDIALOG, 0, 0);
+    return hwnd;
+}
+
+void HeadlessWindowSystem::ShowWindow(HWND hwnd, bool show)
+{
+    if (IsWindow(hwnd))
+        m_windows.at(hwnd)->visible = show;
+}
+
+std::vector<HWND> HeadlessWindowSystem::Children(HWND parent) const
+{
+    std::vector<std::pair<unsigned long, HWND>> found;
+    for (const auto& [hwnd, window] : m_windows)
+        if (parent != nullptr && window->parent == parent)
+            found.emplace_back(window->serial, hwnd);
+    std::sort(found.begin(), found.end());
+    std::vector<HWND> children;
+    for (const auto& child : found)
+        children.push_back(child.second);
+    return children;
+}
+
+const DialogTemplate* HeadlessWindowSystem::DialogOf(HWND hwnd) const
+{
+    const auto found = m_windows.find(hwnd);
+    return found != m_windows.end() && found->second->dialog ? &*found->second->dialog : nullptr;
 }
 
 void HeadlessWindowSystem::DestroyWindow(HWND hwnd)

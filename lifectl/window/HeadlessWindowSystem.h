@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     HeadlessWindowSystem& operator=(const HeadlessWindowSystem&) = delete;
 
     HWND CreateChildWindow(IWindowProc* proc, const RECT& rect) override;
+    HWND CreateDialogWindow(IWindowProc* proc, HWND parent, const DialogTemplate& dialog, const RECT& rect) override;
+    void ShowWindow(HWND hwnd, bool show) override;
     void DestroyWindow(HWND hwnd) override;
     bool SetTimer(HWND hwnd, UINT_PTR id, unsigned elapse) override;
     bool KillTimer(HWND hwnd, UINT_PTR id) override;
@@ -41,6 +44,11 @@ public:
     // Delivers one WM_TIMER for every timer that is set; answers how many went out.
     int FireTimers();
     bool IsWindow(HWND hwnd) const { return m_windows.count(hwnd) != 0; }
+    bool IsWindowVisible(HWND hwnd) const { return IsWindow(hwnd) && m_windows.at(hwnd)->visible; }
+    // The live windows made as children of the parent, oldest first.
+    std::vector<HWND> Children(HWND parent) const;
+    // The template a dialog window was made from, or null for another window.
+    const DialogTemplate* DialogOf(HWND hwnd) const;
     std::size_t TimerCount() const { return m_timers.size(); }
     const std::vector<TimerCall>& TimerCalls() const { return m_timerCalls; }
     Raster& Surface(HWND hwnd) { return m_windows.at(hwnd)->surface; }
@@ -52,9 +60,15 @@ public:
 
 private:
     struct Window {
+        Window(HWND__ h, Raster s) : handle(h), surface(std::move(s)) {}
         HWND__ handle;
         Raster surface;
+        HWND parent = nullptr;
+        bool visible = true;
+        std::optional<DialogTemplate> dialog;
+        unsigned long serial = 0; // creation order
     };
+    HWND AddWindow(std::unique_ptr<Window> window);
     std::map<HWND, std::unique_ptr<Window>> m_windows;
     std::map<std::pair<HWND, UINT_PTR>, unsigned> m_timers;
     std::vector<TimerCall> m_timerCalls;
@@ -62,4 +76,5 @@ private:
     std::vector<DialogTemplate> m_dialogs;
     std::function<void()> m_whileModal;
     int m_paints = 0;
+    unsigned long m_created = 0;
 };

@@ -8,6 +8,11 @@
 class IWindowSystem {
 public:
     virtual HWND CreateChildWindow(IWindowProc* proc, const RECT& rect) = 0;
+    // A modeless dialog from the template as a hidden child of the parent window,
+    // as a property frame holds its pages. WM_INITDIALOG reaches proc before this returns.
+    virtual HWND CreateDialogWindow(IWindowProc* proc, HWND parent, const DialogTemplate& dialog,
+                                    const RECT& rect) = 0;
+    virtual void ShowWindow(HWND hwnd, bool show) = 0;
     // Ends the window's timers with it, so that no tick reaches a dead window.
     virtual void DestroyWindow(HWND hwnd) = 0;
     virtual bool SetTimer(HWND hwnd, UINT_PTR id, unsigned elapse) = 0;

@@ -10,12 +10,17 @@ using INT_PTR = std::intptr_t;
 using MSGID = unsigned int;
 
 constexpr MSGID WM_PAINT = 0x000F;
+constexpr MSGID WM_INITDIALOG = 0x0110;
+constexpr MSGID WM_COMMAND = 0x0111;
 constexpr MSGID WM_TIMER = 0x0113;
 constexpr MSGID WM_LBUTTONDOWN = 0x0201;
 constexpr MSGID WM_RBUTTONDOWN = 0x0204;
 
 constexpr unsigned RDW_INVALIDATE = 0x0001;
 constexpr unsigned RDW_UPDATENOW = 0x0100;
+
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOW = 5;
 
 constexpr unsigned MB_OK = 0x0;
 constexpr int IDOK = 1;

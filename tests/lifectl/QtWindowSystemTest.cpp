@@ -1,6 +1,8 @@
 #include "ControlWidget.h"
 #include "QtWindowSystem.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -58,6 +60,50 @@ TEST(QtWindowSystem, AnIntervalBeyondOneWaitTicksAfterAllItsWaits)
     EXPECT_EQ(counter.waitsBeforeTick, (std::vector<qsizetype>{2, 5}));
     windows.DestroyWindow(hwnd);
     EXPECT_EQ(windows.TimerClock(hwnd, 7), nullptr);
+}
+
+// A page's window: it notes the messages it is sent.
+struct MessageLog final : IWindowProc {
+    LRESULT WindowProc(MSGID message, WPARAM, LPARAM) override
+    {
+        messages.push_back(message);
+        return 0;
+    }
+    std::vector<MSGID> messages;
+};
+
+TEST(QtWindowSystem, APagesDialogWindowLivesInTheFramesAreaUntilItIsDestroyed)
+{
+    QWidget area;
+    QtWindowSystem windows(area);
+    HWND areaWindow = windows.AdoptWidget(area);
+    DialogTemplate page;
+    page.popup = false;
+    page.cx = 250;
+    page.cy = 62;
+    DialogItem note;
+    note.text = "A note";
+    page.items.push_back(note);
+    MessageLog log;
+    HWND hwnd = windows.CreateDialogWindow(&log, areaWindow, page, RECT{2, 3, 377, 104});
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(log.messages, std::vector<MSGID>{WM_INITDIALOG});
+    QPointer<QWidget> widget = windows.WindowWidget(hwnd);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->parentWidget(), &area);
+    EXPECT_EQ(widget->geometry(), QRect(2, 3, 375, 101));
+    ASSERT_NE(widget->findChild<QLabel*>(), nullptr);
+    EXPECT_EQ(widget->findChild<QLabel*>()->text(), "A note");
+    EXPECT_TRUE(widget->isHidden());
+    windows.ShowWindow(hwnd, true);
+    EXPECT_FALSE(widget->isHidden());
+    windows.DestroyWindow(hwnd);
+    EXPECT_EQ(windows.WindowWidget(hwnd), nullptr);
+    QTRY_VERIFY(widget.isNull());
+    // Forgetting the adopted area leaves the widget to its owner.
+    windows.DestroyWindow(areaWindow);
+    EXPECT_EQ(windows.WindowWidget(areaWindow), nullptr);
+    EXPECT_EQ(windows.CreateDialogWindow(&log, areaWindow, page, RECT{0, 0, 10, 10}), nullptr);
 }
 
 } // namespace

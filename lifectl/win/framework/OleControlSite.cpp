@@ -61,9 +61,8 @@ LRESULT COleControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             OnDraw(&dc, client, client);
             return 0;
         }
-        for (const AFX_MSGMAP_ENTRY& entry : GetMessageMap())
-            if (entry.kind == AFX_MSGMAP_ENTRY::Message && entry.id == message)
-                return entry.handler(*this, wParam, lParam);
+        if (const AFX_MSGMAP_ENTRY* entry = AfxFindMessageEntry(GetMessageMap(), message))
+            return entry->handler(*this, wParam, lParam);
     } catch (...) {
         // A failing handler must not unwind through the platform's dispatcher.
         return 0;

@@ -20,7 +20,8 @@ class COleControl : public IDispatch,
                     public IPersistStreamInit,
                     public IPersistPropertyBag,
                     public IProvideClassInfo,
-                    public ISpecifyPropertyPages {
+                    public ISpecifyPropertyPages,
+                    public CCmdTarget {
 public:
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** ppvObject) override;
