@@ -3,7 +3,6 @@
 #include "DispatchException.h"
 #include "WindowApi.h"
 
-#include <algorithm>
 #include <new>
 #include <strings.h>
 
@@ -35,7 +34,7 @@ COleControl::COleControl() : m_pModuleState(AfxGetModuleState())
 
 COleControl::~COleControl()
 {
-    m_eventPoint.ReleaseSinks();
+    m_eventPoint.m_sinks.ReleaseAll();
     DestroyControlWindow();
     if (m_pClientSite != nullptr)
         m_pClientSite->Release();
@@ -378,14 +377,7 @@ const AFX_EVENTMAP& COleControl::GetEventMap() const
 
 bool COleControl::FireEvent(DISPID dispid)
 {
-    const AFX_EVENTMAP& map = GetEventMap();
-    if (std::none_of(map.begin(), map.end(), [dispid](const AFX_EVENTMAP_ENTRY& e) { return e.dispid == dispid; }))
-        return false;
-    // Copied first: a sink may disconnect while it hears the event.
-    const auto sinks = m_eventPoint.Sinks();
-    for (const auto& sink : sinks)
-        sink.second->Invoke(dispid, GUID_NULL, 0, DISPATCH_METHOD, nullptr, nullptr, nullptr, nullptr);
-    return true;
+    return m_eventPoint.m_sinks.Fire(GetEventMap(), dispid);
 }
 
 HRESULT COleControl::FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP)
@@ -422,33 +414,10 @@ HRESULT COleControl::EventConnectionPoint::GetConnectionInterface(IID* pIID)
 
 HRESULT COleControl::EventConnectionPoint::Advise(IUnknown* pUnkSink, DWORD* pdwCookie)
 {
-    if (pUnkSink == nullptr || pdwCookie == nullptr)
-        return E_POINTER;
-    *pdwCookie = 0;
-    void* sink = nullptr;
-    if (FAILED(pUnkSink->QueryInterface(m_owner.m_iidEvents, &sink))
-        && FAILED(pUnkSink->QueryInterface(IID_IDispatch, &sink)))
-        return CONNECT_E_CANNOTCONNECT;
-    *pdwCookie = m_nextCookie++;
-    m_sinks.emplace_back(*pdwCookie, static_cast<IDispatch*>(sink));
-    return S_OK;
+    return m_sinks.Advise(pUnkSink, m_owner.m_iidEvents, pdwCookie);
 }
 
 HRESULT COleControl::EventConnectionPoint::Unadvise(DWORD dwCookie)
 {
-    for (auto it = m_sinks.begin(); it != m_sinks.end(); ++it)
-        if (it->first == dwCookie) {
-            IDispatch* sink = it->second;
-            m_sinks.erase(it);
-            sink->Release();
-            return S_OK;
-        }
-    return CONNECT_E_NOCONNECTION;
-}
-
-void COleControl::EventConnectionPoint::ReleaseSinks()
-{
-    for (auto& sink : m_sinks)
-        sink.second->Release();
-    m_sinks.clear();
+    return m_sinks.Unadvise(dwCookie);
 }

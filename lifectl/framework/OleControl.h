@@ -4,6 +4,7 @@
 // drawing, persistence and property pages.
 #include "ControlMaps.h"
 #include "Dispatch.h"
+#include "EventSinks.h"
 #include "ModuleState.h"
 #include "OleInterfaces.h"
 #include "PropExchange.h"
@@ -88,13 +89,10 @@ private:
         HRESULT Advise(IUnknown* pUnkSink, DWORD* pdwCookie) override;
         HRESULT Unadvise(DWORD dwCookie) override;
 
-        void ReleaseSinks();
-        const std::vector<std::pair<DWORD, IDispatch*>>& Sinks() const { return m_sinks; }
+        CEventSinks m_sinks;
 
     private:
         COleControl& m_owner;
-        std::vector<std::pair<DWORD, IDispatch*>> m_sinks;
-        DWORD m_nextCookie = 1;
     };
 
     LRESULT WindowProc(MSGID message, WPARAM wParam, LPARAM lParam) override;

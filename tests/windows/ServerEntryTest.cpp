@@ -1,7 +1,9 @@
 // The server's four entry points called the way the platform calls them:
 // class objects for known and unknown classes, DllCanUnloadNow while objects
 // live, registration refused by the registry part way, and a server whose type
-// library is damaged. Arguments: the server, and a copy with a damaged library.
+// library is damaged. Also what a container does with the objects next: the
+// control's event connection point, and the property page activated in a
+// frame's window. Arguments: the server, and a copy with a damaged library.
 #include "WinCheck.h"
 
 #include <ocidl.h>
@@ -16,6 +18,7 @@ using PlainFn = HRESULT(STDAPICALLTYPE*)();
 const CLSID kControl = {0x3F6A2C44, 0x8D1E, 0x4B7A, {0x9C, 0x52, 0x17, 0xE4, 0x0B, 0x6D, 0xA3, 0x01}};
 const CLSID kPage = {0x3F6A2C45, 0x8D1E, 0x4B7A, {0x9C, 0x52, 0x17, 0xE4, 0x0B, 0x6D, 0xA3, 0x01}};
 const CLSID kUnknown = {0x3F6A2C46, 0x8D1E, 0x4B7A, {0x9C, 0x52, 0x17, 0xE4, 0x0B, 0x6D, 0xA3, 0x01}};
+const IID kEvents = {0x3F6A2C43, 0x8D1E, 0x4B7A, {0x9C, 0x52, 0x17, 0xE4, 0x0B, 0x6D, 0xA3, 0x01}};
 const char* kControlKey = "CLSID\\{3F6A2C44-8D1E-4B7A-9C52-17E40B6DA301}";
 const char* kPageKey = "CLSID\\{3F6A2C45-8D1E-4B7A-9C52-17E40B6DA301}";
 const char* kProgIdKey = "CELLORA.GameOfLifeCtrl.1";
@@ -36,6 +39,117 @@ bool NoneOf(std::initializer_list<const char*> keys)
         if (KeyExists(key))
             return false;
     return true;
+}
+
+// A container's event sink: it counts what it hears.
+class EventSink final : public IDispatch {
+public:
+    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override
+    {
+        *ppv = riid == IID_IUnknown || riid == IID_IDispatch ? static_cast<IDispatch*>(this) : nullptr;
+        if (*ppv == nullptr)
+            return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++refs; }
+    STDMETHODIMP_(ULONG) Release() override { return --refs; }
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
+    {
+        ++heard;
+        return S_OK;
+    }
+    ULONG refs = 1;
+    int heard = 0;
+};
+
+// An object that answers nothing but IUnknown.
+class PlainUnknown final : public IUnknown {
+public:
+    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override
+    {
+        *ppv = riid == IID_IUnknown ? this : nullptr;
+        return *ppv != nullptr ? S_OK : E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+};
+
+HRESULT PutSpeed(IDispatch* control, short speed)
+{
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_I2;
+    value.iVal = speed;
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS params = {&value, &named, 1, 1};
+    return control->Invoke(1, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
+}
+
+// The control's event map is empty: a connected sink hears nothing.
+void Events(WinCheck& check, IDispatch* control)
+{
+    IConnectionPointContainer* container = nullptr;
+    check.Code(control->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&container)), S_OK,
+               "the control is a connection point container");
+    if (container == nullptr)
+        return;
+    IConnectionPoint* other = nullptr;
+    check.Code(container->FindConnectionPoint(IID_IPropertyNotifySink, &other), CONNECT_E_NOCONNECTION,
+               "it has no point for another interface");
+    IConnectionPoint* point = nullptr;
+    check.Code(container->FindConnectionPoint(kEvents, &point), S_OK, "it has a point for _DGameOfLifeEvents");
+    container->Release();
+    if (point == nullptr)
+        return;
+    IID iid = IID_NULL;
+    point->GetConnectionInterface(&iid);
+    check.That(IsEqualIID(iid, kEvents), "the point names the event interface");
+    PlainUnknown plain;
+    DWORD cookie = 0;
+    check.Code(point->Advise(&plain, &cookie), CONNECT_E_CANNOTCONNECT, "a sink without IDispatch is refused");
+    EventSink sink;
+    check.Code(point->Advise(&sink, &cookie), S_OK, "a dispatch sink connects");
+    check.That(cookie != 0 && sink.refs == 2, "with a cookie, and the point holds the sink");
+    check.Code(PutSpeed(control, 50), S_OK, "Speed = 50 with the sink connected");
+    check.That(sink.heard == 0, "the sink heard no event");
+    check.Code(point->Unadvise(cookie), S_OK, "the sink disconnects");
+    check.Code(point->Unadvise(cookie), CONNECT_E_NOCONNECTION, "only once");
+    check.That(sink.refs == 1, "and is let go");
+    point->Release();
+}
+
+// The page in a frame's window: Activate makes its dialog from template 100 as
+// a hidden child, Show shows it, Deactivate destroys it.
+void PageWindow(WinCheck& check, IPropertyPage* page)
+{
+    HWND frame = CreateWindowExA(0, "STATIC", "frame", WS_OVERLAPPEDWINDOW, 0, 0, 420, 160, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    check.That(frame != nullptr, "a frame window");
+    if (frame == nullptr)
+        return;
+    const RECT rect = {4, 4, 380, 110};
+    check.Code(page->Activate(frame, &rect, TRUE), S_OK, "the page activates in the frame's window");
+    HWND window = GetWindow(frame, GW_CHILD);
+    check.That(window != nullptr, "its window is a child of the frame");
+    char text[256] = "";
+    GetWindowTextA(GetWindow(window, GW_CHILD), text, sizeof text);
+    check.That(std::string(text).find("GameOfLife Control") != std::string::npos, "holding the page's note");
+    check.That((GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) == 0, "hidden until shown");
+    check.Code(page->Show(SW_SHOW), S_OK, "Show");
+    check.That((GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) != 0, "shows it");
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 4));
+    check.Code(page->Activate(frame, &rect, TRUE), E_UNEXPECTED, "an active page is not activated again");
+    check.Code(page->Deactivate(), S_OK, "Deactivate");
+    check.That(!IsWindow(window), "destroys the page's window");
+    // A frame that goes first takes the page's window with it.
+    check.Code(page->Activate(frame, &rect, TRUE), S_OK, "activated again");
+    DestroyWindow(frame);
+    check.Code(page->Show(SW_SHOW), E_UNEXPECTED, "after its frame is gone the page has no window");
+    check.Code(page->Deactivate(), S_OK, "and deactivates");
 }
 
 struct Server {
@@ -74,6 +188,8 @@ void ClassObjects(WinCheck& check, Server& server)
     IDispatch* control = nullptr;
     check.Code(factory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(&control)), S_OK,
                "the factory makes a control");
+    if (control != nullptr)
+        Events(check, control);
     // Any outer object is refused before it is used, so a stand-in pointer serves.
     int outer = 0;
     void* aggregated = nullptr;
@@ -102,6 +218,7 @@ void ClassObjects(WinCheck& check, Server& server)
         check.That(info.pszTitle != nullptr && lstrcmpW(info.pszTitle, L"General") == 0, "the caption is General");
         check.That(info.size.cx > 0 && info.size.cy > 0, "the page has a size");
         CoTaskMemFree(info.pszTitle);
+        PageWindow(check, page);
         page->Release();
     }
     pageFactory->Release();

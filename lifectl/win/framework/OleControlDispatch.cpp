@@ -36,6 +36,7 @@ COleControl::COleControl() : m_pModuleState(AfxGetModuleState())
 
 COleControl::~COleControl()
 {
+    m_eventPoint.m_sinks.ReleaseAll();
     DestroyControlWindow();
     if (m_pInPlaceSite != nullptr)
         m_pInPlaceSite->Release();
@@ -73,6 +74,8 @@ STDMETHODIMP COleControl::QueryInterface(REFIID riid, void** ppvObject)
         *ppvObject = static_cast<IProvideClassInfo*>(this);
     else if (riid == IID_ISpecifyPropertyPages)
         *ppvObject = static_cast<ISpecifyPropertyPages*>(this);
+    else if (riid == IID_IConnectionPointContainer)
+        *ppvObject = static_cast<IConnectionPointContainer*>(this);
     else
         return E_NOINTERFACE;
     AddRef();
@@ -121,11 +124,6 @@ HRESULT COleControl::LoadTypeInfo(REFGUID guid, LCID lcid, ITypeInfo** ppTInfo)
         GetTypeLibCache(), lcid, guid, [&](ITypeLib** lib) { return GetTypeLib(lcid, lib); }, ppTInfo);
 }
 
-const AFX_EVENTMAP& COleControl::GetEventMap() const
-{
-    static const AFX_EVENTMAP none;
-    return none;
-}
 
 CTypeLibCache* COleControl::GetTypeLibCache()
 {

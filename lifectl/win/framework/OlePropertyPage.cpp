@@ -1,7 +1,10 @@
 #include "OlePropertyPage.h"
 
+INT_PTR CALLBACK PageDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
 namespace {
-INT_PTR CALLBACK PageDialogProc(HWND, UINT message, WPARAM, LPARAM)
+// The dialog made only to measure the page answers nothing itself.
+INT_PTR CALLBACK ProbeDialogProc(HWND, UINT message, WPARAM, LPARAM)
 {
     return message == WM_INITDIALOG ? TRUE : FALSE;
 }
@@ -13,6 +16,26 @@ LPOLESTR CoTaskCopy(const wchar_t* text, int length)
         lstrcpynW(copy, text, length + 1);
     return copy;
 }
+}
+
+// The page's window: the page comes with WM_INITDIALOG and is kept with the
+// window until the window is gone.
+INT_PTR CALLBACK PageDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
+        reinterpret_cast<COlePropertyPage*>(lParam)->m_hWnd = hwnd;
+    }
+    auto* page = reinterpret_cast<COlePropertyPage*>(GetWindowLongPtrA(hwnd, DWLP_USER));
+    if (page == nullptr)
+        return FALSE;
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrA(hwnd, DWLP_USER, 0);
+        if (page->m_hWnd == hwnd)
+            page->m_hWnd = nullptr;
+        return FALSE;
+    }
+    return page->DialogProc(message, wParam, lParam);
 }
 
 void DDP_PostProcessing(CDataExchange* /*pDX*/)
@@ -28,8 +51,11 @@ COlePropertyPage::COlePropertyPage(int templateId, int captionId)
 
 COlePropertyPage::~COlePropertyPage()
 {
-    if (m_hWnd != nullptr)
+    if (m_hWnd != nullptr) {
+        // The derived page is gone already, so its window's last messages no longer reach it.
+        SetWindowLongPtrA(m_hWnd, DWLP_USER, 0);
         DestroyWindow(m_hWnd);
+    }
     ReleaseObjects();
     if (m_pPageSite != nullptr)
         m_pPageSite->Release();
@@ -73,10 +99,38 @@ STDMETHODIMP COlePropertyPage::SetPageSite(IPropertyPageSite* pPageSite)
     return S_OK;
 }
 
-HWND COlePropertyPage::MakeDialog(HWND hWndParent)
+HWND COlePropertyPage::MakeDialog(HWND hWndParent, DLGPROC proc, LPARAM param)
 {
     return CreateDialogParamA(m_pModuleState->m_hCurrentInstanceHandle, MAKEINTRESOURCEA(m_templateId), hWndParent,
-                              PageDialogProc, 0);
+                              proc, param);
+}
+
+INT_PTR COlePropertyPage::DialogProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    AfxModuleStateScope scope(m_pModuleState);
+    try {
+        const AFX_MSGMAP_ENTRY* entry = AfxFindMessageEntry(GetMessageMap(), message);
+        if (entry == nullptr)
+            return static_cast<INT_PTR>(DefWindowProc(message, wParam, lParam));
+        const LRESULT result = entry->handler(*this, wParam, lParam);
+        if (message == WM_INITDIALOG)
+            return static_cast<INT_PTR>(result);
+        // A dialog procedure answers "handled" and leaves the message's result in the window.
+        SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);
+        return TRUE;
+    } catch (...) {
+        // A failing handler must not unwind through the platform's dialog manager.
+        return FALSE;
+    }
+}
+
+LRESULT COlePropertyPage::DefWindowProc(UINT message, WPARAM, LPARAM)
+{
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    CDataExchange exchange(false);
+    DoDataExchange(&exchange);
+    return TRUE;
 }
 
 STDMETHODIMP COlePropertyPage::Activate(HWND hWndParent, LPCRECT pRect, BOOL)
@@ -84,7 +138,7 @@ STDMETHODIMP COlePropertyPage::Activate(HWND hWndParent, LPCRECT pRect, BOOL)
     AfxModuleStateScope scope(m_pModuleState);
     if (m_hWnd != nullptr)
         return E_UNEXPECTED;
-    m_hWnd = MakeDialog(hWndParent);
+    m_hWnd = MakeDialog(hWndParent, PageDialogProc, reinterpret_cast<LPARAM>(this));
     if (m_hWnd == nullptr)
         return E_FAIL;
     if (pRect != nullptr)
@@ -106,7 +160,7 @@ STDMETHODIMP COlePropertyPage::GetPageInfo(PROPPAGEINFO* pPageInfo)
         return E_POINTER;
     AfxModuleStateScope scope(m_pModuleState);
     // The page's size in pixels is that of its template's dialog at the font it names.
-    HWND probe = MakeDialog(GetDesktopWindow());
+    HWND probe = MakeDialog(GetDesktopWindow(), ProbeDialogProc, 0);
     if (probe == nullptr)
         return E_FAIL;
     RECT rect;

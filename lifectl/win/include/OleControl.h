@@ -3,9 +3,11 @@
 // reference counting, IDispatch driven by the dispatch map, a child window whose
 // messages and the container's verbs go through the message map, in-place
 // activation in the container's site, drawing through IViewObject2,
-// persistence through a stream or a property bag, and property pages.
+// persistence through a stream or a property bag, property pages, and a
+// connection point for the event interface that only the event map's events reach.
 #include "ControlMaps.h"
 #include "DeviceContext.h"
+#include "../../framework/EventSinks.h" // platform-free, shared with the Linux framework
 #include "ModuleState.h"
 #include "PropExchange.h"
 
@@ -21,6 +23,7 @@ class COleControl : public IDispatch,
                     public IPersistPropertyBag,
                     public IProvideClassInfo,
                     public ISpecifyPropertyPages,
+                    public IConnectionPointContainer,
                     public CCmdTarget {
 public:
     // IUnknown
@@ -104,6 +107,10 @@ public:
     STDMETHODIMP GetClassInfo(ITypeInfo** ppTI) override;
     STDMETHODIMP GetPages(CAUUID* pPages) override;
 
+    // IConnectionPointContainer: the one point is the event interface's.
+    STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints** ppEnum) override;
+    STDMETHODIMP FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) override;
+
 protected:
     COleControl();
     virtual ~COleControl();
@@ -131,8 +138,30 @@ protected:
     // The standard Properties verb: shows the control's property pages in the platform's frame.
     bool OnProperties();
     HWND GetSafeHwnd() const { return m_hWnd; }
+    // Calls every connected sink with the event, when the event map lists it;
+    // answers whether it is listed.
+    bool FireEvent(DISPID dispid);
 
 private:
+    // The connection point of the event interface; its references are the control's.
+    class EventConnectionPoint final : public IConnectionPoint {
+    public:
+        explicit EventConnectionPoint(COleControl& owner) : m_owner(owner) {}
+        STDMETHODIMP QueryInterface(REFIID riid, void** ppvObject) override;
+        STDMETHODIMP_(ULONG) AddRef() override { return m_owner.AddRef(); }
+        STDMETHODIMP_(ULONG) Release() override { return m_owner.Release(); }
+        STDMETHODIMP GetConnectionInterface(IID* pIID) override;
+        STDMETHODIMP GetConnectionPointContainer(IConnectionPointContainer** ppCPC) override;
+        STDMETHODIMP Advise(IUnknown* pUnkSink, DWORD* pdwCookie) override;
+        STDMETHODIMP Unadvise(DWORD dwCookie) override;
+        STDMETHODIMP EnumConnections(IEnumConnections** ppEnum) override;
+
+        CEventSinks m_sinks;
+
+    private:
+        COleControl& m_owner;
+    };
+
     friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     void OnPaint();
@@ -159,4 +188,5 @@ private:
     LONG m_cxExtent = 0; // HIMETRIC
     LONG m_cyExtent = 0;
     bool m_bModified = false;
+    EventConnectionPoint m_eventPoint{*this};
 };

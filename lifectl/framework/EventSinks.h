@@ -1,0 +1,27 @@
+#pragma once
+// The sinks connected to a control's event interface, and the firing of the
+// events its event map lists. Platform-free: the Linux and the Windows
+// framework keep their connection point's sinks here.
+#include "ControlMaps.h"
+
+#include <utility>
+#include <vector>
+
+class CEventSinks {
+public:
+    CEventSinks() = default;
+    ~CEventSinks() { ReleaseAll(); }
+    CEventSinks(const CEventSinks&) = delete;
+    CEventSinks& operator=(const CEventSinks&) = delete;
+
+    // The sink must answer the event interface or IDispatch; the cookie undoes the connection.
+    HRESULT Advise(IUnknown* pUnkSink, REFIID events, DWORD* pdwCookie);
+    HRESULT Unadvise(DWORD dwCookie);
+    // Calls every sink with the event when the map lists it; answers whether it does.
+    bool Fire(const AFX_EVENTMAP& map, DISPID dispid);
+    void ReleaseAll();
+
+private:
+    std::vector<std::pair<DWORD, IDispatch*>> m_sinks;
+    DWORD m_nextCookie = 1;
+};

@@ -1,0 +1,82 @@
+// COleControl: the event map and the connection point of the event interface.
+// Containers connect their sinks there; only the events the map lists reach them.
+#include "OleControl.h"
+
+const AFX_EVENTMAP& COleControl::GetEventMap() const
+{
+    static const AFX_EVENTMAP none;
+    return none;
+}
+
+bool COleControl::FireEvent(DISPID dispid)
+{
+    return m_eventPoint.m_sinks.Fire(GetEventMap(), dispid);
+}
+
+STDMETHODIMP COleControl::EnumConnectionPoints(IEnumConnectionPoints** ppEnum)
+{
+    if (ppEnum == nullptr)
+        return E_POINTER;
+    // Containers find the event interface's point by its id; no listing is offered.
+    *ppEnum = nullptr;
+    return E_NOTIMPL;
+}
+
+STDMETHODIMP COleControl::FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP)
+{
+    if (ppCP == nullptr)
+        return E_POINTER;
+    *ppCP = nullptr;
+    if (riid == GUID_NULL || riid != m_iidEvents)
+        return CONNECT_E_NOCONNECTION;
+    m_eventPoint.AddRef();
+    *ppCP = &m_eventPoint;
+    return S_OK;
+}
+
+STDMETHODIMP COleControl::EventConnectionPoint::QueryInterface(REFIID riid, void** ppvObject)
+{
+    if (ppvObject == nullptr)
+        return E_POINTER;
+    *ppvObject = nullptr;
+    if (riid != IID_IUnknown && riid != IID_IConnectionPoint)
+        return E_NOINTERFACE;
+    AddRef();
+    *ppvObject = static_cast<IConnectionPoint*>(this);
+    return S_OK;
+}
+
+STDMETHODIMP COleControl::EventConnectionPoint::GetConnectionInterface(IID* pIID)
+{
+    if (pIID == nullptr)
+        return E_POINTER;
+    *pIID = m_owner.m_iidEvents;
+    return S_OK;
+}
+
+STDMETHODIMP COleControl::EventConnectionPoint::GetConnectionPointContainer(IConnectionPointContainer** ppCPC)
+{
+    if (ppCPC == nullptr)
+        return E_POINTER;
+    m_owner.AddRef();
+    *ppCPC = static_cast<IConnectionPointContainer*>(&m_owner);
+    return S_OK;
+}
+
+STDMETHODIMP COleControl::EventConnectionPoint::Advise(IUnknown* pUnkSink, DWORD* pdwCookie)
+{
+    return m_sinks.Advise(pUnkSink, m_owner.m_iidEvents, pdwCookie);
+}
+
+STDMETHODIMP COleControl::EventConnectionPoint::Unadvise(DWORD dwCookie)
+{
+    return m_sinks.Unadvise(dwCookie);
+}
+
+STDMETHODIMP COleControl::EventConnectionPoint::EnumConnections(IEnumConnections** ppEnum)
+{
+    if (ppEnum == nullptr)
+        return E_POINTER;
+    *ppEnum = nullptr;
+    return E_NOTIMPL;
+}
