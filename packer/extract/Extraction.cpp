@@ -1,13 +1,12 @@
 #include "Extraction.h"
 
 #include "AtomicFile.h"
+#include "FsPath.h"
 #include "Paths.h"
+#include "PlatformFiles.h"
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace lumafold::extract {
 namespace {
@@ -15,9 +14,8 @@ namespace {
 // A link at path is removed, as an unpacking tool does: the file takes its
 // place instead of landing wherever the link leads.
 std::optional<std::string> RemoveLink(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return std::nullopt;
-    if (::unlink(path.c_str()) != 0) return std::strerror(errno);
+    if (!IsSymbolicLink(path)) return std::nullopt;
+    if (RemovePath(path) != 0) return std::strerror(errno);
     return std::nullopt;
 }
 
@@ -26,9 +24,9 @@ std::optional<std::string> RemoveLink(const std::string& path) {
 std::optional<ExtractionFailure> ExtractFiles(const AwlContent& content, const std::string& directory,
                                               std::vector<std::string>& written) {
     std::error_code ec;
-    std::filesystem::create_directories(directory, ec);
+    std::filesystem::create_directories(FsPath(directory), ec);
     if (ec) return ExtractionFailure{directory, ec.message()};
-    if (!std::filesystem::is_directory(directory, ec)) return ExtractionFailure{directory, "not a directory"};
+    if (!std::filesystem::is_directory(FsPath(directory), ec)) return ExtractionFailure{directory, "not a directory"};
     for (const PackedFile& f : content.files) {
         const std::string path = JoinPath(directory, f.name);
         AtomicFile file(kFreshFile);

@@ -1,12 +1,11 @@
 #include "PlannedContent.h"
 
 #include "FileKind.h"
+#include "PlatformFiles.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumafold {
@@ -15,8 +14,8 @@ namespace {
 // Reads exactly the planned length; why not, when the file is no longer the
 // plain file of that length that planning saw.
 std::optional<std::string> ReadPlanned(int fd, int32_t length, std::vector<unsigned char>& content) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return std::string(std::strerror(errno));
+    FileStat st {};
+    if (StatFd(fd, st) != 0) return std::string(std::strerror(errno));
     if (!S_ISREG(st.st_mode)) return "it is " + KindOf(st.st_mode) + " now, not a plain file";
     auto changed = [&](long long now) {
         return "it holds " + std::to_string(now) + " bytes now, " + std::to_string(length) + " when the run began";
@@ -45,7 +44,7 @@ std::optional<WriteFailure> ReadPlannedContent(const PlannedEntry& e, std::vecto
         return WriteFailure{WriteFailure::Where::Source, e.source, reason};
     };
     // Without blocking: a FIFO put in the file's place must not hang the run.
-    const int fd = ::open(e.source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenForReading(e.source);
     if (fd < 0) {
         const int error = errno;
         return fail(error == ENOENT || error == ELOOP ? "it " + MissingReason(e.source, error) : std::strerror(error));

@@ -3,11 +3,11 @@
 #include "CodePage.h"
 #include "FileKind.h"
 #include "Paths.h"
+#include "PlatformFiles.h"
 #include "VarList.h"
 
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace lumafold {
 namespace {
@@ -18,7 +18,7 @@ constexpr const char* kCrLf = "\r\n";
 // Where a real file is read from.
 std::string SourceOf(const FileEntry& entry, const std::string& baseDir) {
     const std::string path = entry.GetFullPath();
-    if (baseDir.empty() || path.starts_with(kSep)) return path;
+    if (baseDir.empty() || IsRooted(path)) return path;
     return JoinPath(baseDir, path);
 }
 
@@ -29,8 +29,8 @@ std::optional<Questionable> Inspect(const std::string& source, const FileEntry& 
     q.listPosition = listPosition;
     q.name = entry.name;
     q.source = source;
-    struct stat st {};
-    if (::stat(q.source.c_str(), &st) != 0) {
+    FileStat st {};
+    if (StatPath(q.source, st) != 0) {
         q.concern = Concern::Unreadable;
         q.reason = "it " + MissingReason(q.source, errno);
         return q;

@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include "AtomicFileParts.h"
 #include "FileKind.h"
 #include "Paths.h"
 #include "TempFileGuard.h"
@@ -18,9 +19,7 @@
 namespace lumafold {
 namespace {
 
-constexpr const char* kRandom = "XXXXXX";
-constexpr const char* kTempEnd = ".tmp";
-constexpr size_t kNameMax = 255;  // bytes of one name in the file systems we write to
+using namespace atomic_file;
 
 std::string Reason(int error) { return std::strerror(error); }
 
@@ -37,24 +36,6 @@ std::optional<std::string> Unwritable(const std::string& target) {
     if (fd < 0) return Reason(errno);
     ::close(fd);
     return std::nullopt;
-}
-
-// The start of every temporary name for a target's name: "." + the name, cut
-// at a character's start so that the whole temporary name fits.
-std::string TempPrefix(const std::string& name) {
-    const size_t room = kNameMax - 2 - std::strlen(kRandom) - std::strlen(kTempEnd);
-    size_t end = std::min(name.size(), room);
-    while (end > 0 && end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
-    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + text.
-    std::string prefix = ".";
-    prefix.append(name, 0, end);
-    prefix += '.';
-    return prefix;
-}
-
-bool IsTempName(const std::string& entry, const std::string& prefix) {
-    const size_t size = prefix.size() + std::strlen(kRandom) + std::strlen(kTempEnd);
-    return entry.size() == size && entry.starts_with(prefix) && entry.ends_with(kTempEnd);
 }
 
 // Removes what killed runs on the same target left: a temporary file that no
@@ -75,15 +56,7 @@ void RemoveStaleTempFiles(const std::string& dir, const std::string& prefix) {
     ::closedir(d);
 }
 
-std::string DirectoryOf(const std::string& path) { return GetPath(path).empty() ? std::string(".") : GetPath(path); }
-
 } // namespace
-
-std::string TempFilePattern(const std::string& target) {
-    return JoinPath(DirectoryOf(target), TempPrefix(GetFileName(target)) + kRandom + kTempEnd);
-}
-
-AtomicFile::~AtomicFile() { Discard(); }
 
 // The file to replace: the path, or the file a link at it names. Refuses what
 // is not a plain file.
@@ -126,23 +99,6 @@ std::optional<std::string> AtomicFile::Open(const std::string& path) {
     slot_ = RememberTempFile(temp_);
     // The lock tells a later run that this file is being written, not left.
     ::flock(fd_, LOCK_EX);
-    return std::nullopt;
-}
-
-int WriteAll(int fd, const char* bytes, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return EIO;
-        done += static_cast<size_t>(n);
-    }
-    return 0;
-}
-
-std::optional<std::string> AtomicFile::Append(const char* bytes, size_t size) {
-    if (const int error = WriteAll(fd_, bytes, size)) return Reason(error);
     return std::nullopt;
 }
 

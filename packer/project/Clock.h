@@ -1,6 +1,7 @@
 // The present moment and its time stamp text. The clock is injectable so that
 // tests can fix the moment and the locale's text of it; the text follows the
-// C library's LC_TIME locale.
+// C library's LC_TIME locale on POSIX (LocaleTime.cpp), the user's regional
+// settings on Windows (win/LocaleTime.cpp).
 #pragma once
 
 #include <ctime>

@@ -1,39 +1,9 @@
 #include "CodePage.h"
 
-#include <cerrno>
-#include <iconv.h>
-#include <vector>
+#include "CodePageConversion.h"
 
 namespace lumafold {
 namespace {
-
-// Converts in one go; returns nothing on a character the target cannot hold.
-// With replacement set, an unconvertible input byte becomes that text instead.
-std::optional<std::string> Convert(const char* to, const char* from, const std::string& in,
-                                   const char* replacement = nullptr) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    std::string out;
-    std::vector<char> buf(in.size() * 4 + 16);
-    char* src = const_cast<char*>(in.data());
-    size_t srcLeft = in.size();
-    bool ok = true;
-    while (srcLeft > 0) {
-        char* dst = buf.data();
-        size_t dstLeft = buf.size();
-        const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        out.append(buf.data(), buf.size() - dstLeft);
-        if (r != static_cast<size_t>(-1)) continue;
-        if (errno == E2BIG) continue;
-        if (replacement == nullptr || srcLeft == 0) { ok = false; break; }
-        out += replacement;  // EILSEQ or EINVAL on one input byte
-        ++src;
-        --srcLeft;
-    }
-    iconv_close(cd);
-    if (!ok) return std::nullopt;
-    return out;
-}
 
 // Seven-bit text reads the same in UTF-8 and in the code page.
 bool IsAscii(const std::string& text) {
@@ -58,13 +28,12 @@ unsigned char FoldByte(unsigned char c) {
 
 std::optional<std::string> ToCodePage(const std::string& utf8) {
     if (IsAscii(utf8)) return utf8;
-    return Convert("WINDOWS-1252", "UTF-8", utf8);
+    return EncodeCodePage(utf8);
 }
 
 std::string FromCodePage(const std::string& bytes) {
     if (IsAscii(bytes)) return bytes;
-    auto out = Convert("UTF-8", "WINDOWS-1252", bytes, "\xEF\xBF\xBD");
-    return out ? *out : std::string();
+    return DecodeCodePage(bytes);
 }
 
 bool FitsCodePage(const std::string& utf8) { return ToCodePage(utf8).has_value(); }

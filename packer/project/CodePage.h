@@ -1,5 +1,6 @@
-// The 8-bit code page of the files Lumafold writes (Windows-1252), converted with
-// iconv between those bytes and the UTF-8 names of the file system.
+// The 8-bit code page of the files Lumafold writes (Windows-1252), converted by
+// the platform's converter (CodePageConversion.h) between those bytes and the
+// program's UTF-8 names.
 #pragma once
 
 #include <optional>

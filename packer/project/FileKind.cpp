@@ -1,8 +1,9 @@
 #include "FileKind.h"
 
+#include "PlatformFiles.h"
+
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace lumafold {
 
@@ -17,8 +18,7 @@ std::string KindOf(mode_t mode) {
 }
 
 std::string MissingReason(const std::string& path, int error) {
-    struct stat st {};
-    const bool link = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    const bool link = IsSymbolicLink(path);
     if (error == ELOOP) return "is a link that leads in a circle";
     if (link && error == ENOENT) return "is a link that leads nowhere";
     if (error == ENOENT || error == ENOTDIR) return "doesn't exist";
@@ -26,16 +26,10 @@ std::string MissingReason(const std::string& path, int error) {
 }
 
 std::optional<std::string> NotPlainFile(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return MissingReason(path, errno);
+    FileStat st {};
+    if (StatPath(path, st) != 0) return MissingReason(path, errno);
     if (S_ISREG(st.st_mode)) return std::nullopt;
     return "is " + KindOf(st.st_mode);
-}
-
-std::optional<FileId> IdOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return FileId{st.st_dev, st.st_ino};
 }
 
 } // namespace lumafold

@@ -19,10 +19,11 @@ std::optional<std::string> NotPlainFile(const std::string& path);
 // The same as above for a stat() that failed with error.
 std::string MissingReason(const std::string& path, int error);
 
-// Device and inode of the file at a path, links followed.
+// The file at a path, links followed: device and inode on POSIX, volume and
+// file index on Windows (defined with the platform's file calls).
 struct FileId {
-    dev_t device = 0;
-    ino_t inode = 0;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
     bool operator==(const FileId&) const = default;
 };
 std::optional<FileId> IdOf(const std::string& path);

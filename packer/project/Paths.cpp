@@ -5,23 +5,35 @@ namespace {
 
 bool IsLeadByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
+size_t LastSeparator(const std::string& path) { return path.find_last_of(kDriveLetters ? "\\/" : "/"); }
+
+bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 } // namespace
 
+bool IsSeparator(char c) { return c == kSep || (kDriveLetters && c == '/'); }
+
+size_t RootLength(const std::string& path) {
+    if (kDriveLetters && path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == ':')
+        return path.size() > 2 && IsSeparator(path[2]) ? 3 : 2;
+    return !path.empty() && IsSeparator(path[0]) ? 1 : 0;
+}
+
 std::string GetFileName(const std::string& path) {
-    const auto pos = path.rfind(kSep);
+    const auto pos = LastSeparator(path);
     return pos == std::string::npos ? path : path.substr(pos + 1);
 }
 
 std::string GetPath(const std::string& path) {
-    const auto pos = path.rfind(kSep);
+    const auto pos = LastSeparator(path);
     if (pos == std::string::npos) return {};
-    if (pos == 0) return std::string(1, kSep);
+    if (pos < RootLength(path)) return path.substr(0, RootLength(path));
     return path.substr(0, pos);
 }
 
 std::string DirectorySetting(const std::string& path) {
     std::string dir = GetPath(path);
-    if (dir.empty() || dir.back() != kSep) dir += kSep;
+    if (dir.empty() || !IsSeparator(dir.back())) dir += kSep;
     return dir;
 }
 
@@ -34,7 +46,7 @@ std::string AwlFileNameFor(const std::string& projectFileName) {
 }
 
 std::string JoinPath(const std::string& directory, const std::string& name) {
-    if (directory.empty() || directory.back() == kSep) return directory + name;
+    if (directory.empty() || IsSeparator(directory.back())) return directory + name;
     return directory + kSep + name;
 }
 

@@ -1,20 +1,36 @@
 // Path operations shared by the project, its file, the generator and the report.
-// Paths are native: the separator is '/', so "C:\Web\a.htm" becomes "/web/a.htm".
+// Paths are native: on POSIX the separator is '/', so "C:\Web\a.htm" becomes
+// "/web/a.htm"; on Windows a path is written with '\' and may begin with a drive.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace lumafold {
 
+// The one place where the two path syntaxes differ.
+#ifdef _WIN32
+inline constexpr char kSep = '\\';
+inline constexpr bool kDriveLetters = true;  // "C:\Web", and '/' separates too
+#else
 inline constexpr char kSep = '/';
+inline constexpr bool kDriveLetters = false;
+#endif
+
+bool IsSeparator(char c);
+
+// The length of the root a path begins with: "/" on POSIX; "C:\", "C:" or a
+// leading separator on Windows; 0 for a path taken from a directory.
+size_t RootLength(const std::string& path);
+inline bool IsRooted(const std::string& path) { return RootLength(path) > 0; }
 
 // The part after the last separator; the whole path without one; empty when
 // the path ends in a separator.
 std::string GetFileName(const std::string& path);
 
 // The part before the last separator, without it; empty without a separator.
-// A file at the root ("/index.htm") gives "/", so that it keeps a usable
-// directory (the native counterpart of "C:" for "C:\index.htm").
+// A file at the root ("/index.htm", "C:\index.htm") gives the root ("/",
+// "C:\"), so that it keeps a usable directory.
 std::string GetPath(const std::string& path);
 
 // A directory setting built from a path: GetPath plus one separator, unless

@@ -3,13 +3,12 @@
 #include "CodePage.h"
 #include "FileKind.h"
 #include "Paths.h"
+#include "PlatformFiles.h"
 #include "TitleText.h"
 #include "VarList.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumafold {
@@ -49,18 +48,18 @@ void ProjectEditor::AddFile(const std::string& name, const std::string& director
 }
 
 bool ProjectEditor::CheckOnDisk(const std::string& fullPath) {
-    struct stat st {};
+    FileStat st {};
     // A hidden file (a dot file here) is refused, as a directory is; the
     // message says which it is, "doesn't exist" only when nothing is there.
     std::optional<std::string> refused;
     if (GetFileName(fullPath).starts_with('.')) refused = "is a hidden file";
-    else if (::stat(fullPath.c_str(), &st) != 0) refused = MissingReason(fullPath, errno);
+    else if (StatPath(fullPath, st) != 0) refused = MissingReason(fullPath, errno);
     else if (!S_ISREG(st.st_mode)) refused = "is " + KindOf(st.st_mode) + ", not a plain file";
     if (refused) {
         ShowError(ctx_.prompter, "File \"" + fullPath + "\" " + *refused + " ... ");
         return false;
     }
-    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenForReading(fullPath);
     if (fd < 0) {
         ShowError(ctx_.prompter, "File \"" + fullPath + "\" can't be read: " + std::strerror(errno) + " ");
         return false;

@@ -1,12 +1,11 @@
 #include "ProjectStore.h"
 
+#include "FsPath.h"
 #include "Paths.h"
 #include "ProjectFileFormat.h"
 #include "ProjectFileWriter.h"
 #include "ReplaceFile.h"
 #include "TitleText.h"
-
-#include <filesystem>
 
 namespace lumafold {
 namespace {
@@ -140,8 +139,8 @@ void ProjectStore::ShowNotes(const std::string& path, const LineNotes& notes, co
 // that a project can travel with its site.
 std::string ProjectStore::Resolved(const std::string& path) const {
     const std::string& base = ctx_.project.projectDir;
-    if (path.empty() || path.front() == kSep || base.empty()) return path;
-    return std::filesystem::path(base + path).lexically_normal().string();
+    if (path.empty() || IsRooted(path) || base.empty()) return path;
+    return Utf8Path(FsPath(base + path).lexically_normal());
 }
 
 void ProjectStore::Apply(const ProjectFileContent& content) {

@@ -2,11 +2,10 @@
 
 #include "AtomicFile.h"
 #include "FileKind.h"
+#include "PlatformFiles.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,15 +25,15 @@ std::optional<std::string> ReplaceFile(const std::string& path, const std::strin
 
 FileRead ReadWholeFile(const std::string& path, size_t maxBytes) {
     FileRead r;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenForReading(path);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) r.status = FileRead::Status::Missing;
         r.reason = error == ELOOP ? "it " + MissingReason(path, error) : Reason(error);
         return r;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    FileStat st {};
+    if (StatFd(fd, st) != 0 || !S_ISREG(st.st_mode)) {
         r.reason = "it is " + KindOf(st.st_mode) + ", not a plain file";
     } else if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
         r.reason = "larger than " + std::to_string(maxBytes) + " bytes";

@@ -2,6 +2,7 @@
 
 #include "AwlSourceFile.h"
 #include "FileKind.h"
+#include "FsPath.h"
 #include "GenerateCommand.h"
 #include "Paths.h"
 #include "Planner.h"
@@ -61,7 +62,7 @@ public:
         const fs::path project = Absolute(o_.project);
         const std::string output = OutputPath();
         const auto outputId = IdOf(output);
-        if (outputId && outputId == IdOf(project.string()))
+        if (outputId && outputId == IdOf(Utf8Path(project)))
             return Error("the output " + output + " is the project file itself");
         std::optional<BlockPlan> plan = Plan();
         if (!plan) return kExitNotGenerated;
@@ -104,11 +105,11 @@ public:
 private:
     bool Load() {
         const fs::path project = Absolute(o_.project);
-        if (auto what = NotPlainFile(project.string())) {
-            Error("project file " + project.string() + " " + *what);
+        if (auto what = NotPlainFile(Utf8Path(project))) {
+            Error("project file " + Utf8Path(project) + " " + *what);
             return false;
         }
-        ProjectStore(ctx_, editor_).LoadProject(project.filename().string(), project.parent_path().string() + "/");
+        ProjectStore(ctx_, editor_).LoadProject(Utf8Path(project.filename()), Utf8Path(project.parent_path()) + kSep);
         return true;
     }
 
@@ -137,15 +138,15 @@ private:
     // system (which could fail for a vanished directory).
     static fs::path Absolute(const std::string& path) {
         std::error_code ec;
-        fs::path p = fs::absolute(path, ec);
-        return (ec ? fs::path(path) : p).lexically_normal();
+        fs::path p = fs::absolute(FsPath(path), ec);
+        return (ec ? FsPath(path) : p).lexically_normal();
     }
 
     // What the Save dialog would suggest: the project's AWL source, else its
     // name beside it; a name without extension gets .AWL, as the dialog's
     // default extension does.
     std::string OutputPath() {
-        if (!o_.output.empty()) return Absolute(o_.output).string();
+        if (!o_.output.empty()) return Utf8Path(Absolute(o_.output));
         const Project& prj = ctx_.project;
         if (!prj.awlDir.empty() && prj.awlFile.empty())
             Warning("the project's AWLSource " + prj.awlDir + " names no file; the project's name is taken");

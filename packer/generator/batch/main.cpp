@@ -1,6 +1,7 @@
 // lumafold-gen: writes the AWL source of a project file from the command line.
 #include "BatchOptions.h"
 #include "BatchRun.h"
+#include "CommandLine.h"
 #include "ReadBackRun.h"
 #include "TempFileGuard.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     }
     lumafold::GuardTempFilesAgainstSignals();
     std::string problem;
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = CommandLineArguments(argc, argv);
     if (IsReadBack(args)) {
         const auto readBack = ParseReadBack(args, problem);
         if (!readBack) {
