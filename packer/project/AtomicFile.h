@@ -1,7 +1,10 @@
 // A file that replaces whatever stands at its path only when it is complete:
 // it is written to a temporary file beside the target and renamed into place
-// by Commit, after an fsync. Until then, and after any failure, the old file
-// stays as it was and no partial file is left behind.
+// by Commit, after an fsync (on Windows FlushFileBuffers, then MoveFileExW
+// with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH). Until then, and
+// after any failure, the old file stays as it was and no partial file is
+// left behind. AtomicFile.cpp is the POSIX side, win/AtomicFile.cpp the
+// Windows side; AtomicFileParts.cpp what they share.
 //
 // Only a plain file or a new name is written. A symbolic link is followed:
 // the file it names is replaced in its own directory and the link stays. A
@@ -17,7 +20,7 @@ namespace lumafold {
 
 // How the file treats the plain file already at the path.
 struct AtomicFileOptions {
-    bool keepMode = false;          // the old file's mode; otherwise 0666 less the umask
+    bool keepMode = false;          // the old file's mode (attributes on Windows); otherwise 0666 less the umask
     bool refuseUnwritable = false;  // an existing target that cannot be opened for writing stays
 };
 
@@ -61,8 +64,8 @@ private:
     AtomicFileOptions options_;
     std::string target_;
     std::string temp_;
-    unsigned mode_ = 0;
-    int fd_ = -1;
+    unsigned mode_ = 0;  // the mode the file gets; on Windows the attributes it keeps
+    int fd_ = -1;  // on Windows a CRT descriptor of the file's handle
     int slot_ = -1;  // where the signal handlers find temp_
 };
 
