@@ -2,13 +2,16 @@
 #include "HostWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,37 @@ TEST_F(HostWindowTest, SaysWhyItListsNothingWhenTheRegistryCannotBeRead)
     EXPECT_FALSE(window.CreateControl("CELLORA.GameOfLifeCtrl.1"));
     EXPECT_EQ(status->text(), why);
     std::filesystem::remove(registry);
+}
+
+// The property frame activates the page: the page's own window, made from its
+// template, shows inside the frame's tab, and is gone when the frame closes.
+TEST_F(HostWindowTest, PropertyFrameHoldsThePagesOwnWindow)
+{
+    HostWindow window(CELLORA_OCX_PATH);
+    window.findChild<QMenu*>("mnuServer")->actions().at(0)->trigger();
+    ASSERT_TRUE(window.CreateControl("CELLORA.GameOfLifeCtrl.1"));
+    QPointer<QWidget> pageWindow;
+    QString note;
+    bool visible = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto* frame = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (frame == nullptr)
+            return;
+        pageWindow = frame->findChild<QWidget*>("PropertyPageWindow");
+        if (pageWindow != nullptr) {
+            visible = pageWindow->isVisibleTo(frame);
+            if (auto* label = pageWindow->findChild<QLabel*>())
+                note = label->text();
+        }
+        frame->reject();
+    });
+    window.ShowProperties();
+    ASSERT_FALSE(note.isEmpty()) << "no page window with its note in the property frame";
+    EXPECT_TRUE(note.contains("GameOfLife Control"));
+    EXPECT_TRUE(visible);
+    QTRY_VERIFY(pageWindow.isNull());
+    window.ReleaseControl();
+    window.findChild<QMenu*>("mnuServer")->actions().at(1)->trigger();
 }
 
 } // namespace
