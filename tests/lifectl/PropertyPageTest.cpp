@@ -2,9 +2,8 @@
 // template 100 as a child of the frame's window, Deactivate destroys it, and
 // the messages of that window go through the page's message map first and then
 // to the framework's default handling.
-#include "CelloraResourceIds.h"
 #include "ControlFixture.h"
-#include "GameOfLifePropPage.h"
+#include "WatchedPages.h"
 
 #include <vector>
 
@@ -13,64 +12,6 @@ namespace {
 // The frame's own window; the frame handles nothing itself here.
 struct FrameWindow final : IWindowProc {
     LRESULT WindowProc(MSGID, WPARAM, LPARAM) override { return 0; }
-};
-
-// What reaches the framework's default handling and the data exchange.
-struct PageRecord {
-    std::vector<MSGID> defaults;
-    std::vector<bool> exchanges; // m_bSaveAndValidate of each exchange
-};
-
-// The Life control's own page, its message map untouched, watched.
-class WatchedLifePage final : public CGameOfLifePropPage {
-public:
-    explicit WatchedLifePage(PageRecord& record) : m_record(record) {}
-
-protected:
-    LRESULT DefWindowProc(MSGID message, WPARAM wParam, LPARAM lParam) override
-    {
-        m_record.defaults.push_back(message);
-        return CGameOfLifePropPage::DefWindowProc(message, wParam, lParam);
-    }
-    void DoDataExchange(CDataExchange* pDX) override
-    {
-        m_record.exchanges.push_back(pDX->m_bSaveAndValidate);
-        CGameOfLifePropPage::DoDataExchange(pDX);
-    }
-
-private:
-    PageRecord& m_record;
-};
-
-// A page of the framework whose map has one entry, WM_COMMAND; its handler
-// also shows an owner-less message box.
-class CommandPage final : public COlePropertyPage {
-public:
-    explicit CommandPage(PageRecord& record)
-        : COlePropertyPage(IDD_PROPPAGE_GAMEOFLIFE, IDS_GAMEOFLIFE_PPG_CAPTION), m_record(record) {}
-    std::vector<WPARAM> commands;
-
-protected:
-    const AFX_MSGMAP& GetMessageMap() const override
-    {
-        static const AFX_MSGMAP map = {OnMessage(WM_COMMAND, &CommandPage::OnCommand)};
-        return map;
-    }
-    void DoDataExchange(CDataExchange* pDX) override { m_record.exchanges.push_back(pDX->m_bSaveAndValidate); }
-    CLSID GetClassID() const override { return GUID_NULL; }
-    LRESULT DefWindowProc(MSGID message, WPARAM wParam, LPARAM lParam) override
-    {
-        m_record.defaults.push_back(message);
-        return COlePropertyPage::DefWindowProc(message, wParam, lParam);
-    }
-
-private:
-    void OnCommand(WPARAM wParam, LPARAM)
-    {
-        commands.push_back(wParam);
-        MessageBoxA(nullptr, "command", "page", MB_OK);
-    }
-    PageRecord& m_record;
 };
 
 // The frame lives on a window system of its own, apart from the control's.
@@ -133,7 +74,7 @@ TEST_F(PropertyPage, TheLifePagesEmptyMapLeavesEveryMessageToTheFramework)
     auto* page = new WatchedLifePage(record);
     ASSERT_EQ(page->Activate(frame, kPageRect, true), S_OK);
     // The dialog is loaded through the exchange when it is made.
-    EXPECT_EQ(record.defaults, std::vector<MSGID>{WM_INITDIALOG});
+    EXPECT_EQ(record.defaults, std::vector<UINT>{WM_INITDIALOG});
     EXPECT_EQ(record.exchanges, std::vector<bool>{false});
     HWND window = PageWindow();
     EXPECT_EQ(SendMessage(window, WM_COMMAND, 1, 0), 0);
@@ -141,7 +82,7 @@ TEST_F(PropertyPage, TheLifePagesEmptyMapLeavesEveryMessageToTheFramework)
     EXPECT_EQ(SendMessage(window, WM_TIMER, 1, 0), 0);
     EXPECT_EQ(SendMessage(window, WM_INITDIALOG, 0, 0), 1);
     EXPECT_EQ(record.defaults,
-              (std::vector<MSGID>{WM_INITDIALOG, WM_COMMAND, WM_LBUTTONDOWN, WM_TIMER, WM_INITDIALOG}));
+              (std::vector<UINT>{WM_INITDIALOG, WM_COMMAND, WM_LBUTTONDOWN, WM_TIMER, WM_INITDIALOG}));
     EXPECT_EQ(page->Apply(), S_OK);
     EXPECT_EQ(record.exchanges, (std::vector<bool>{false, false, true}));
     page->Release();
@@ -150,12 +91,13 @@ TEST_F(PropertyPage, TheLifePagesEmptyMapLeavesEveryMessageToTheFramework)
 TEST_F(PropertyPage, AnEntryOfThePagesMapReceivesItsMessageBeforeTheFramework)
 {
     auto* page = new CommandPage(record);
+    page->whileHandling = [] { MessageBoxA(nullptr, "command", "page", MB_OK); };
     ASSERT_EQ(page->Activate(frame, kPageRect, false), S_OK);
     HWND window = PageWindow();
     EXPECT_EQ(SendMessage(window, WM_COMMAND, 42, 0), 0);
     EXPECT_EQ(page->commands, std::vector<WPARAM>{42});
     EXPECT_EQ(SendMessage(window, WM_LBUTTONDOWN, 0, 0), 0);
-    EXPECT_EQ(record.defaults, (std::vector<MSGID>{WM_INITDIALOG, WM_LBUTTONDOWN}));
+    EXPECT_EQ(record.defaults, (std::vector<UINT>{WM_INITDIALOG, WM_LBUTTONDOWN}));
     // The handler's owner-less message box is shown by the frame's window system.
     ASSERT_EQ(frameWindows.Messages().size(), 1u);
     EXPECT_EQ(frameWindows.Messages()[0].text, "command");
