@@ -80,3 +80,10 @@ template <class T> auto DispProperty(const char* name, short (T::*get)(), void (
 
 // The DISPID of the map's entry at a position: its own, or its position from 1.
 DISPID AfxDispIdOf(const AFX_DISPMAP& map, std::size_t index);
+// The map's entry with a DISPID, or null.
+const AFX_DISPMAP_ENTRY* AfxFindDispEntry(const AFX_DISPMAP& map, DISPID dispid);
+// Calls one member of the map the way IDispatch::Invoke asks for it: a method
+// without arguments, a short property read, or written with its value as the
+// one argument named DISPID_PROPERTYPUT and converted to VT_I2.
+HRESULT AfxInvokeDispEntry(COleControl& control, const AFX_DISPMAP_ENTRY& entry, WORD wFlags, DISPPARAMS* params,
+                           VARIANT* result);

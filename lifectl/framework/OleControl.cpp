@@ -1,6 +1,7 @@
 #include "OleControl.h"
 
 #include "DispatchException.h"
+#include "GuardedCall.h"
 #include "WindowApi.h"
 
 #include <new>
@@ -14,17 +15,6 @@ struct EntryScope {
     AfxModuleStateScope module;
     DesktopScope desktop;
 };
-
-template <class Call> HRESULT Guarded(Call&& call)
-{
-    try {
-        return call();
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    } catch (...) {
-        return E_FAIL;
-    }
-}
 }
 
 COleControl::COleControl() : m_pModuleState(AfxGetModuleState())
@@ -110,15 +100,6 @@ HRESULT COleControl::GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo)
         GetTypeLibCache(), lcid, m_iidPrimary, [&](ITypeLib** lib) { return GetTypeLib(lcid, lib); }, ppTInfo);
 }
 
-const AFX_DISPMAP_ENTRY* COleControl::FindDispEntry(DISPID dispid) const
-{
-    const AFX_DISPMAP& map = GetDispatchMap();
-    for (std::size_t i = 0; i < map.size(); ++i)
-        if (AfxDispIdOf(map, i) == dispid)
-            return &map[i];
-    return nullptr;
-}
-
 HRESULT COleControl::GetIDsOfNames(REFIID /*riid*/, const char* const* rgszNames, UINT cNames, LCID /*lcid*/,
                                    DISPID* rgDispId)
 {
@@ -137,59 +118,22 @@ HRESULT COleControl::GetIDsOfNames(REFIID /*riid*/, const char* const* rgszNames
 HRESULT COleControl::Invoke(DISPID dispIdMember, REFIID /*riid*/, LCID /*lcid*/, WORD wFlags,
                             DISPPARAMS* pDispParams, VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr)
 {
-    const AFX_DISPMAP_ENTRY* entry = FindDispEntry(dispIdMember);
+    const AFX_DISPMAP_ENTRY* entry = AfxFindDispEntry(GetDispatchMap(), dispIdMember);
     if (entry == nullptr)
         return DISP_E_MEMBERNOTFOUND;
     if (puArgErr != nullptr)
         *puArgErr = 0;
     DISPPARAMS none;
     EntryScope scope(m_pModuleState, m_pWindowSystem);
-    return Guarded([&] {
+    return AfxGuardedCall([&] {
         try {
-            return InvokeEntry(*entry, wFlags, pDispParams != nullptr ? pDispParams : &none, pVarResult);
+            return AfxInvokeDispEntry(*this, *entry, wFlags, pDispParams != nullptr ? pDispParams : &none, pVarResult);
         } catch (const COleDispatchException& e) {
             if (pExcepInfo != nullptr)
                 *pExcepInfo = EXCEPINFO{e.m_wCode, entry->name, e.what(), e.m_wCode == 0 ? E_FAIL : 0};
             return DISP_E_EXCEPTION;
         }
     });
-}
-
-HRESULT COleControl::InvokeEntry(const AFX_DISPMAP_ENTRY& entry, WORD wFlags, DISPPARAMS* params, VARIANT* result)
-{
-    if (entry.method) {
-        if (!(wFlags & DISPATCH_METHOD))
-            return DISP_E_MEMBERNOTFOUND;
-        if (params->cArgs != 0)
-            return DISP_E_BADPARAMCOUNT;
-        entry.method(*this);
-        if (result != nullptr)
-            VariantInit(result);
-        return S_OK;
-    }
-    if (wFlags & (DISPATCH_PROPERTYPUT)) {
-        if (params->cArgs != 1)
-            return DISP_E_BADPARAMCOUNT;
-        if (params->cNamedArgs != 1 || params->rgdispidNamedArgs == nullptr
-            || params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
-            return DISP_E_NONAMEDARGS;
-        VARIANT value;
-        const HRESULT hr = VariantChangeType(&value, &params->rgvarg[0], 0, VT_I2);
-        if (FAILED(hr))
-            return hr;
-        entry.put(*this, value.iVal);
-        return S_OK;
-    }
-    if (!(wFlags & (DISPATCH_PROPERTYGET | DISPATCH_METHOD)))
-        return DISP_E_MEMBERNOTFOUND;
-    if (params->cArgs != 0)
-        return DISP_E_BADPARAMCOUNT;
-    const short value = entry.get(*this);
-    if (result != nullptr) {
-        result->vt = VT_I2;
-        result->iVal = value;
-    }
-    return S_OK;
 }
 
 HRESULT COleControl::SetClientSite(IOleClientSite* pSite)
@@ -249,7 +193,7 @@ HRESULT COleControl::DoVerb(LONG iVerb)
             continue;
         const bool properties = iVerb == OLEIVERB_PROPERTIES && entry.id == AFX_IDS_VERB_PROPERTIES;
         if (number++ == iVerb || properties)
-            return Guarded([&] { return entry.handler(*this, 0, 0) != 0 ? S_OK : E_FAIL; });
+            return AfxGuardedCall([&] { return entry.handler(*this, 0, 0) != 0 ? S_OK : E_FAIL; });
     }
     return E_NOTIMPL;
 }
@@ -298,7 +242,7 @@ HRESULT COleControl::Draw(CDC* pTarget, const RECT& bounds)
     if (pTarget == nullptr)
         return E_POINTER;
     EntryScope scope(m_pModuleState, m_pWindowSystem);
-    return Guarded([&] {
+    return AfxGuardedCall([&] {
         OnDraw(pTarget, bounds, bounds);
         return S_OK;
     });
@@ -334,7 +278,7 @@ void COleControl::OnResetState()
 HRESULT COleControl::InitNew()
 {
     EntryScope scope(m_pModuleState, m_pWindowSystem);
-    return Guarded([&] {
+    return AfxGuardedCall([&] {
         OnResetState();
         return S_OK;
     });
@@ -345,7 +289,7 @@ HRESULT COleControl::Load(const CPropertyBag& bag)
     EntryScope scope(m_pModuleState, m_pWindowSystem);
     CPropertyBag copy = bag;
     CPropExchange px(copy, true);
-    return Guarded([&] {
+    return AfxGuardedCall([&] {
         DoPropExchange(&px);
         return S_OK;
     });
@@ -355,7 +299,7 @@ HRESULT COleControl::Save(CPropertyBag& bag)
 {
     EntryScope scope(m_pModuleState, m_pWindowSystem);
     CPropExchange px(bag, false);
-    return Guarded([&] {
+    return AfxGuardedCall([&] {
         DoPropExchange(&px);
         return S_OK;
     });

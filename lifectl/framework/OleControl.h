@@ -96,8 +96,6 @@ private:
     };
 
     LRESULT WindowProc(MSGID message, WPARAM wParam, LPARAM lParam) override;
-    HRESULT InvokeEntry(const AFX_DISPMAP_ENTRY& entry, WORD wFlags, DISPPARAMS* pDispParams, VARIANT* pVarResult);
-    const AFX_DISPMAP_ENTRY* FindDispEntry(DISPID dispid) const;
     void DestroyControlWindow();
 
     ULONG m_dwRef = 1;

@@ -32,6 +32,9 @@ TEST_F(ControlDispatch, RefusesBadCallsAndKeepsItsState)
     EXPECT_EQ(Call(2, DISPATCH_METHOD, &oneArg), DISP_E_BADPARAMCOUNT);
     EXPECT_EQ(Method(4), DISP_E_MEMBERNOTFOUND);
     EXPECT_EQ(Call(2, DISPATCH_PROPERTYPUT, &oneArg), DISP_E_MEMBERNOTFOUND);
+    // A property's new value is the one argument named DISPID_PROPERTYPUT.
+    EXPECT_EQ(Call(1, DISPATCH_PROPERTYPUT, &oneArg), DISP_E_PARAMNOTOPTIONAL);
+    EXPECT_EQ(GetSpeed(), 100);
 
     VARIANT wide;
     wide.vt = VT_I4;
@@ -42,6 +45,11 @@ TEST_F(ControlDispatch, RefusesBadCallsAndKeepsItsState)
     VARIANT empty;
     EXPECT_EQ(PutSpeed(empty), DISP_E_TYPEMISMATCH);
     EXPECT_EQ(GetSpeed(), 250);
+    // A put by reference writes the short property as a put does.
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS byRef{&arg, &named, 1, 1};
+    EXPECT_EQ(Call(1, DISPATCH_PROPERTYPUTREF, &byRef), S_OK);
+    EXPECT_EQ(GetSpeed(), 5);
     EXPECT_EQ(TimerCallCount(), 0u);
 }
 

@@ -1,6 +1,6 @@
 #include "ObjectFactory.h"
 
-#include "ControlEntry.h"
+#include "../../framework/GuardedCall.h" // platform-free, shared with the Linux framework
 
 COleObjectFactory::COleObjectFactory(AFX_MODULE_STATE& module, REFCLSID clsid, const CRuntimeClass* pRuntimeClass,
                                      bool bMultiInstance, const char* lpszProgID)

@@ -2,7 +2,7 @@
 // dispatch map, class information and property pages.
 #include "OleControl.h"
 
-#include "ControlEntry.h"
+#include "../../framework/GuardedCall.h" // platform-free, shared with the Linux framework
 #include "DispatchException.h"
 
 #include <string>
@@ -145,15 +145,6 @@ STDMETHODIMP COleControl::GetClassInfo(ITypeInfo** ppTI)
     return LoadTypeInfo(GetClassID(), LOCALE_USER_DEFAULT, ppTI);
 }
 
-const AFX_DISPMAP_ENTRY* COleControl::FindDispEntry(DISPID dispid) const
-{
-    const AFX_DISPMAP& map = GetDispatchMap();
-    for (std::size_t i = 0; i < map.size(); ++i)
-        if (AfxDispIdOf(map, i) == dispid)
-            return &map[i];
-    return nullptr;
-}
-
 STDMETHODIMP COleControl::GetIDsOfNames(REFIID /*riid*/, LPOLESTR* rgszNames, UINT cNames, LCID /*lcid*/,
                                         DISPID* rgDispId)
 {
@@ -177,7 +168,7 @@ STDMETHODIMP COleControl::Invoke(DISPID dispIdMember, REFIID /*riid*/, LCID /*lc
                                  UINT* puArgErr)
 {
     AfxModuleStateScope scope(m_pModuleState);
-    const AFX_DISPMAP_ENTRY* entry = FindDispEntry(dispIdMember);
+    const AFX_DISPMAP_ENTRY* entry = AfxFindDispEntry(GetDispatchMap(), dispIdMember);
     if (entry == nullptr)
         return DISP_E_MEMBERNOTFOUND;
     if (puArgErr != nullptr)
@@ -185,51 +176,12 @@ STDMETHODIMP COleControl::Invoke(DISPID dispIdMember, REFIID /*riid*/, LCID /*lc
     DISPPARAMS none = {nullptr, nullptr, 0, 0};
     return AfxGuardedCall([&] {
         try {
-            return InvokeEntry(*entry, wFlags, pDispParams != nullptr ? pDispParams : &none, pVarResult);
+            return AfxInvokeDispEntry(*this, *entry, wFlags, pDispParams != nullptr ? pDispParams : &none, pVarResult);
         } catch (const COleDispatchException& e) {
             FillExcepInfo(pExcepInfo, entry->name, e);
             return DISP_E_EXCEPTION;
         }
     });
-}
-
-HRESULT COleControl::InvokeEntry(const AFX_DISPMAP_ENTRY& entry, WORD wFlags, DISPPARAMS* params, VARIANT* result)
-{
-    if (entry.method) {
-        if (!(wFlags & DISPATCH_METHOD))
-            return DISP_E_MEMBERNOTFOUND;
-        if (params->cArgs != 0)
-            return DISP_E_BADPARAMCOUNT;
-        entry.method(*this);
-        if (result != nullptr)
-            VariantInit(result);
-        return S_OK;
-    }
-    if (wFlags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
-        if (params->cArgs != 1)
-            return DISP_E_BADPARAMCOUNT;
-        if (params->cNamedArgs != 1 || params->rgdispidNamedArgs == nullptr
-            || params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
-            return DISP_E_PARAMNOTOPTIONAL;
-        VARIANT value;
-        VariantInit(&value);
-        const HRESULT hr = VariantChangeType(&value, &params->rgvarg[0], 0, VT_I2);
-        if (FAILED(hr))
-            return hr;
-        entry.put(*this, value.iVal);
-        return S_OK;
-    }
-    if (!(wFlags & (DISPATCH_PROPERTYGET | DISPATCH_METHOD)))
-        return DISP_E_MEMBERNOTFOUND;
-    if (params->cArgs != 0)
-        return DISP_E_BADPARAMCOUNT;
-    const short value = entry.get(*this);
-    if (result != nullptr) {
-        VariantInit(result);
-        result->vt = VT_I2;
-        result->iVal = value;
-    }
-    return S_OK;
 }
 
 STDMETHODIMP COleControl::GetPages(CAUUID* pPages)

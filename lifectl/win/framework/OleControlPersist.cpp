@@ -2,7 +2,7 @@
 // exchanged properties through a stream or a property bag.
 #include "OleControl.h"
 
-#include "ControlEntry.h"
+#include "../../framework/GuardedCall.h" // platform-free, shared with the Linux framework
 
 #include <cstdint>
 #include <vector>

@@ -165,8 +165,6 @@ private:
     friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     void OnPaint();
-    HRESULT InvokeEntry(const AFX_DISPMAP_ENTRY& entry, WORD wFlags, DISPPARAMS* pDispParams, VARIANT* pVarResult);
-    const AFX_DISPMAP_ENTRY* FindDispEntry(DISPID dispid) const;
     HRESULT LoadTypeInfo(REFGUID guid, LCID lcid, ITypeInfo** ppTInfo);
     HRESULT InPlaceActivate(HWND hwndParent, LPCRECT lprcPosRect);
     bool CreateControlWindow(HWND hwndParent, const RECT& rect);
