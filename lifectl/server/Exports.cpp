@@ -2,6 +2,7 @@
 // state and restores the caller's on every way out, exceptions included.
 #include "CelloraIds.h"
 #include "CelloraModule.h"
+#include "GuardedCall.h"
 #include "ObjectFactory.h"
 #include "OleRegistration.h"
 
@@ -15,13 +16,7 @@ template <class Body> HRESULT InModule(Body&& body)
     AfxModuleStateScope scope(CelloraModuleStateRecord());
     if (!CelloraModuleStarted())
         return E_UNEXPECTED;
-    try {
-        return body();
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    } catch (...) {
-        return E_UNEXPECTED;
-    }
+    return AfxGuardedCall(body);
 }
 }
 
