@@ -56,6 +56,15 @@ same_files() { # directory extracted into, the files packed (their names are the
 
 no_temp_files() { ! find . -name '.*.tmp' | grep -q .; }
 
+# Statically linked: every DLL it imports is one of the system's own.
+imports() { x86_64-w64-mingw32-objdump -p "$LUMAFOLD_GEN_EXE" | awk '/DLL Name:/ { print tolower($3) }'; }
+only_system_dlls() {
+    local list dll
+    list=$(imports)
+    [ -n "$list" ] || return 1
+    for dll in $list; do [ -f "$WINEPREFIX/drive_c/windows/system32/$dll" ] || return 1; done
+}
+
 # name | exit code | text the run prints | arguments of lumafold-gen.exe
 cases=(
     "the example site|0|Source for DB900 to DB912 and UDT900 generated|site.F2D -o site.AWL"
@@ -82,6 +91,7 @@ for row in "${cases[@]}"; do
     check "$name: says \"$text\"" grep -qF -- "$text" said.txt || cat said.txt
 done
 
+check "lumafold-gen.exe imports only system DLLs: $(imports | tr '\n' ' ')" only_system_dlls
 check "the example's AWL source has the Linux build's bytes" same_as_linux site.F2D site.AWL
 check "the temporary file of a killed run was removed" test ! -e "$stale"
 check "no run left a temporary file" no_temp_files
