@@ -2,6 +2,7 @@
 
 #include "AwlLexer.h"
 #include "CodePage.h"
+#include "Paths.h"
 
 #include <array>
 
@@ -65,6 +66,10 @@ std::optional<std::string> UnsafeNameReason(const std::string& nameCp) {
         if (c < 32 || c == 127) return "a control byte in the name";
     }
     if (IsDeviceName(nameCp)) return "the name of a device (" + nameCp + ")";
+    // Windows would write the file under the name without them, over
+    // another packed file perhaps.
+    if (kWindowsPaths && (nameCp.back() == '.' || nameCp.back() == ' '))
+        return "a name that ends in a dot or a blank, which Windows drops";
     if (FromCodePage(nameCp).find("\xEF\xBF\xBD") != std::string::npos)
         return "a byte the code page does not define in the name";
     return std::nullopt;

@@ -5,16 +5,16 @@ namespace {
 
 bool IsLeadByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
-size_t LastSeparator(const std::string& path) { return path.find_last_of(kDriveLetters ? "\\/" : "/"); }
+size_t LastSeparator(const std::string& path) { return path.find_last_of(kWindowsPaths ? "\\/" : "/"); }
 
 bool IsDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 } // namespace
 
-bool IsSeparator(char c) { return c == kSep || (kDriveLetters && c == '/'); }
+bool IsSeparator(char c) { return c == kSep || (kWindowsPaths && c == '/'); }
 
 size_t RootLength(const std::string& path) {
-    if (kDriveLetters && path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == ':')
+    if (kWindowsPaths && path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == ':')
         return path.size() > 2 && IsSeparator(path[2]) ? 3 : 2;
     return !path.empty() && IsSeparator(path[0]) ? 1 : 0;
 }

@@ -9,12 +9,14 @@
 namespace lumafold {
 
 // The one place where the two path syntaxes differ.
+// Windows: "C:\Web", '/' separates too, and the system drops the dots and
+// blanks that end a name ("a." and "a" are one file).
 #ifdef _WIN32
 inline constexpr char kSep = '\\';
-inline constexpr bool kDriveLetters = true;  // "C:\Web", and '/' separates too
+inline constexpr bool kWindowsPaths = true;
 #else
 inline constexpr char kSep = '/';
-inline constexpr bool kDriveLetters = false;
+inline constexpr bool kWindowsPaths = false;
 #endif
 
 bool IsSeparator(char c);
