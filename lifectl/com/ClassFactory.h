@@ -7,7 +7,7 @@ constexpr IID IID_IClassFactory = {0x00000001, 0x0000, 0x0000, {0xC0, 0x00, 0x00
 class IClassFactory : public IUnknown {
 public:
     virtual HRESULT CreateInstance(IUnknown* pUnkOuter, REFIID riid, void** ppvObject) = 0;
-    virtual HRESULT LockServer(int fLock) = 0;
+    virtual HRESULT LockServer(BOOL fLock) = 0;
 
 protected:
     ~IClassFactory() = default;

@@ -12,6 +12,11 @@ using LCID = std::uint32_t;
 using DISPID = std::int32_t;
 using MEMBERID = DISPID;
 using VARTYPE = std::uint16_t;
+using BOOL = int;
+
+// How an interface's methods are declared where the platform has a calling convention for them.
+#define STDMETHODIMP HRESULT
+#define STDMETHODIMP_(type) type
 
 constexpr HRESULT MakeHResult(std::uint32_t code) { return static_cast<HRESULT>(code); }
 

@@ -1,6 +1,7 @@
 // The server's two class factories, the same for every platform: each build
 // compiles this file against its own framework headers (CelloraFactories.h,
-// ObjectFactory.h, OleRegistration.h), kept in a folder of their own.
+// OleRegistration.h, ModuleState.h), which is why this folder holds only what
+// both builds share (the framework's factory class, ObjectFactory.h, is one of them).
 #include "CelloraFactories.h"
 
 #include "CelloraIds.h"

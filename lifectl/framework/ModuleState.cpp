@@ -30,12 +30,12 @@ CTypeLibCache* AfxGetTypeLibCache(const GUID* pTypeLibID)
 
 void AfxOleLockApp()
 {
-    ++AfxGetModuleState()->m_nObjectCount;
+    ++AfxGetModuleState()->m_nLockCount;
 }
 
 void AfxOleUnlockApp()
 {
-    --AfxGetModuleState()->m_nObjectCount;
+    --AfxGetModuleState()->m_nLockCount;
 }
 
 bool AfxOleCanExitApp()

@@ -1,6 +1,6 @@
 #include "ObjectFactory.h"
 
-#include <new>
+#include "../framework/GuardedCall.h"
 
 COleObjectFactory::COleObjectFactory(AFX_MODULE_STATE& module, REFCLSID clsid, const CRuntimeClass* pRuntimeClass,
                                      bool bMultiInstance, const char* lpszProgID)
@@ -12,23 +12,25 @@ COleObjectFactory::COleObjectFactory(AFX_MODULE_STATE& module, REFCLSID clsid, c
 
 COleObjectFactory::~COleObjectFactory()
 {
-    // Factories go in reverse order of their making, so this one heads the list.
-    if (m_module.m_pFactoryFirst == this)
-        m_module.m_pFactoryFirst = m_pNextFactory;
+    for (COleObjectFactory** link = &m_module.m_pFactoryFirst; *link != nullptr; link = &(*link)->m_pNextFactory)
+        if (*link == this) {
+            *link = m_pNextFactory;
+            break;
+        }
 }
 
-HRESULT COleObjectFactory::QueryInterface(REFIID riid, void** ppvObject)
+STDMETHODIMP COleObjectFactory::QueryInterface(REFIID riid, void** ppvObject)
 {
     if (ppvObject == nullptr)
         return E_POINTER;
     *ppvObject = nullptr;
-    if (!(riid == IID_IUnknown || riid == IID_IClassFactory))
+    if (riid != IID_IUnknown && riid != IID_IClassFactory)
         return E_NOINTERFACE;
     *ppvObject = static_cast<IClassFactory*>(this);
     return S_OK;
 }
 
-HRESULT COleObjectFactory::CreateInstance(IUnknown* pUnkOuter, REFIID riid, void** ppvObject)
+STDMETHODIMP COleObjectFactory::CreateInstance(IUnknown* pUnkOuter, REFIID riid, void** ppvObject)
 {
     if (ppvObject == nullptr)
         return E_POINTER;
@@ -36,22 +38,23 @@ HRESULT COleObjectFactory::CreateInstance(IUnknown* pUnkOuter, REFIID riid, void
     if (pUnkOuter != nullptr)
         return CLASS_E_NOAGGREGATION;
     AfxModuleStateScope scope(&m_module);
-    IUnknown* object = nullptr;
-    try {
-        object = m_pRuntimeClass->m_pfnCreateObject();
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    } catch (...) {
-        return E_UNEXPECTED;
-    }
-    const HRESULT hr = object->QueryInterface(riid, ppvObject);
-    object->Release();
-    return hr;
+    return AfxGuardedCall([&] {
+        IUnknown* object = m_pRuntimeClass->m_pfnCreateObject();
+        if (object == nullptr)
+            return E_OUTOFMEMORY;
+        const HRESULT hr = object->QueryInterface(riid, ppvObject);
+        object->Release();
+        return hr;
+    });
 }
 
-HRESULT COleObjectFactory::LockServer(int fLock)
+STDMETHODIMP COleObjectFactory::LockServer(BOOL fLock)
 {
-    m_module.m_nLockCount += fLock ? 1 : -1;
+    AfxModuleStateScope scope(&m_module);
+    if (fLock)
+        AfxOleLockApp();
+    else
+        AfxOleUnlockApp();
     return S_OK;
 }
 

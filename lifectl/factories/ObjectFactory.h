@@ -1,7 +1,9 @@
 #pragma once
-// A static class factory of the framework: it creates the objects of one class
-// by dynamic creation, joins its module's list of factories when it is made and
-// writes or removes its class's registration.
+// A static class factory of the framework on the platform's IClassFactory: it
+// creates the objects of one class by dynamic creation, joins its module's list
+// of factories when it is made and writes or removes its class's registration.
+// One source for both frameworks, compiled against each one's ClassFactory.h
+// and ModuleState.h.
 #include "ClassFactory.h"
 #include "ModuleState.h"
 
@@ -20,12 +22,12 @@ public:
     COleObjectFactory(const COleObjectFactory&) = delete;
     COleObjectFactory& operator=(const COleObjectFactory&) = delete;
 
-    HRESULT QueryInterface(REFIID riid, void** ppvObject) override;
+    STDMETHODIMP QueryInterface(REFIID riid, void** ppvObject) override;
     // A static object: references neither make nor end it.
-    ULONG AddRef() override { return 2; }
-    ULONG Release() override { return 1; }
-    HRESULT CreateInstance(IUnknown* pUnkOuter, REFIID riid, void** ppvObject) override;
-    HRESULT LockServer(int fLock) override;
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP CreateInstance(IUnknown* pUnkOuter, REFIID riid, void** ppvObject) override;
+    STDMETHODIMP LockServer(BOOL fLock) override;
 
     virtual bool UpdateRegistry(bool bRegister) = 0;
     // Runs UpdateRegistry of every factory of the current module; fails when one fails.

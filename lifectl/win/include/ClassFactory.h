@@ -1,0 +1,3 @@
+#pragma once
+// IClassFactory is the platform's own.
+#include "WinPlatform.h"
