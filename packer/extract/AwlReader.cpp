@@ -313,10 +313,13 @@ private:
 
     void ContentValues(ContentBlock& c) {
         AwlLexer::DwordLine dword;
+        int32_t next = 1;  // the DW line that usually follows
         for (;;) {
+            next = lex_.TakeOwnDwordLines(next, c.dwords, c.data.data(), c.given.data());
             if (lex_.TakeDwordLine(dword)) {
                 StoreDword(c, dword.k, dword.value, dword.line);
                 CheckComment(c, 4 * (dword.k - 1), 4, dword.comment, dword.line);
+                next = dword.k + 1;
                 continue;
             }
             const Token t = Next();
@@ -333,6 +336,7 @@ private:
             if (isDw) {
                 StoreDword(c, index, HexValue(value, "DW", 8), t.line);
                 CheckComment(c, 4 * (index - 1), 4, lex_.SameLineComment(), t.line);
+                next = static_cast<int32_t>(index) + 1;
             } else {
                 StoreByte(c, index, HexValue(value, "B", 2), t.line);
                 CheckComment(c, 4 * c.dwords + index - 1, 1, lex_.SameLineComment(), t.line);

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CodePage.h"
+#include "DwordLine.h"
 #include "PlannedContent.h"
 #include "S7Text.h"
 #include "TitleText.h"
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <bit>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,6 +20,7 @@ namespace {
 
 constexpr size_t kBufferSize = size_t{1} << 20;
 constexpr size_t kLineRoom = 128;  // more than the longest data line
+static_assert(kLineRoom >= kDwordLineRoom);
 
 struct Tables {
     std::array<char, 512> hex2{};    // two upper-case digits per byte
@@ -34,61 +35,6 @@ struct Tables {
     }
 };
 const Tables kTables;
-
-// "  DW[k] := DW#16#" for every k a content block can have, each in a slot
-// of fixed size: copying a whole slot is cheaper than formatting the number.
-class DwordLineStarts {
-public:
-    static constexpr size_t kSlot = 32;
-    static const DwordLineStarts& Get() {
-        static const DwordLineStarts starts;
-        return starts;
-    }
-    // Writes the start of DW line k (1..kMaxPackedBytes / 4) and returns its end.
-    char* Put(char* p, int32_t k) const {
-        const size_t i = static_cast<size_t>(k - 1);
-        std::memcpy(p, text_.data() + kSlot * i, kSlot);
-        return p + size_[i];
-    }
-
-private:
-    DwordLineStarts() : text_(kSlot * kCount), size_(kCount) {
-        for (size_t i = 0; i < kCount; ++i) {
-            const std::string start = "  DW[" + std::to_string(i + 1) + "] := DW#16#";
-            std::memcpy(text_.data() + kSlot * i, start.data(), start.size());
-            size_[i] = static_cast<unsigned char>(start.size());
-        }
-    }
-    static constexpr size_t kCount = kMaxPackedBytes / 4;
-    std::vector<char> text_;
-    std::vector<unsigned char> size_;
-};
-
-// The eight upper-case hex digits of four bytes (as they lie in memory, on
-// a little-endian machine), computed at once in one register: each byte's
-// high and low nibble get a byte of their own, and 7 more goes to each
-// nibble above 9 so that 10 becomes A.
-static_assert(std::endian::native == std::endian::little, "the DW digits are built for a little-endian machine");
-uint64_t HexDigits(uint32_t four) {
-    uint64_t v = four;
-    v = (v | v << 16) & 0x0000FFFF0000FFFFull;
-    v = (v | v << 8) & 0x00FF00FF00FF00FFull;  // byte i in the low half of 16-bit lane i
-    const uint64_t nibbles = ((v >> 4) & 0x000F000F000F000Full) | ((v & 0x000F000F000F000Full) << 8);
-    const uint64_t letters = ((nibbles + 0x0606060606060606ull) >> 4) & 0x0101010101010101ull;
-    return nibbles + 0x3030303030303030ull + letters * 7;
-}
-
-// The comment characters of four bytes at once: a blank for every byte of
-// value 0 to 32, the byte itself above.
-uint32_t CommentCharacters(uint32_t x) {
-    const uint32_t low7 = x & 0x7F7F7F7Fu;
-    // Bit 7 of a byte ends up set where the byte is above 32 (adding 95 to
-    // its low seven bits carries into bit 7 from 33 on), or is 128 and more.
-    const uint32_t above = ((low7 + 0x5F5F5F5Fu) | x) & 0x80808080u;
-    const uint32_t blank = (~above & 0x80808080u) >> 7;  // 1 in each byte to blank
-    const uint32_t mask = blank * 0xFFu;
-    return (x & ~mask) | (0x20202020u & mask);
-}
 
 char* PutText(char* p, const char* text, size_t n) {
     std::memcpy(p, text, n);
@@ -200,25 +146,25 @@ void AwlWriter::WriteContentBlock(const PlannedEntry& e, const unsigned char* by
     Line("BEGIN");
     const char* hex = kTables.hex2.data();
     const char* comment = kTables.comment.data();
-    const DwordLineStarts& starts = DwordLineStarts::Get();
     for (int32_t first = 1, last = 0; first <= d; first = last + 1) {
         const int32_t lines = progress ? std::clamp(progress->BeforeDwordLine(4 * (first - 1)), 1, d) : d;
         last = std::min(d, first + lines - 1);
+        // The place to write in a local, which the compiler keeps in a
+        // register: a store to used_ would be made again for every line.
+        char* const start = buf_.data();
+        char* const full = start + buf_.size() - kLineRoom;
+        char* p = start + used_;
         for (int32_t k = first; k <= last; ++k) {
-            if (buf_.size() - used_ < kLineRoom) Flush();
-            const unsigned char* b = bytes + 4 * (k - 1);
-            char* p = starts.Put(buf_.data() + used_, k);
-            // The eight digits as one store, the four comment characters from
-            // one load of the four bytes.
+            if (p > full) {
+                used_ = static_cast<size_t>(p - start);
+                Flush();
+                p = start;
+            }
             uint32_t four;
-            std::memcpy(&four, b, 4);
-            const uint64_t digits = HexDigits(four);
-            std::memcpy(p, &digits, 8);
-            std::memcpy(p + 8, "; // ....\r\n", 11);
-            four = CommentCharacters(four);
-            std::memcpy(p + 13, &four, 4);
-            used_ = static_cast<size_t>(p + 19 - buf_.data());
+            std::memcpy(&four, bytes + 4 * (k - 1), 4);
+            p = PutDwordLine(p, k, four);
         }
+        used_ = static_cast<size_t>(p - start);
     }
     for (int32_t m = 1; m <= r; ++m) {
         if (buf_.size() - used_ < kLineRoom) Flush();

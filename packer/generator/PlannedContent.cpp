@@ -38,8 +38,12 @@ std::optional<std::string> ReadPlanned(int fd, int32_t length, std::vector<unsig
 } // namespace
 
 std::optional<WriteFailure> ReadPlannedContent(const PlannedEntry& e, std::vector<unsigned char>& content) {
-    content.assign(static_cast<size_t>(e.length), 0);
-    if (e.site) return std::nullopt;
+    if (e.site) {
+        content.assign(static_cast<size_t>(e.length), 0);
+        return std::nullopt;
+    }
+    // No zeros first: the read fills every byte, or the run ends.
+    content.resize(static_cast<size_t>(e.length));
     auto fail = [&](const std::string& reason) {
         return WriteFailure{WriteFailure::Where::Source, e.source, reason};
     };

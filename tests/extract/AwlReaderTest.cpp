@@ -41,16 +41,21 @@ protected:
     TempDir dir;
 };
 
-// Both ways of reading: the whole text, and pieces through a small buffer.
+// Every way of reading: the whole text, pieces through a buffer too small
+// for the fast way over our DW lines, and pieces through one that refills
+// amid a block's DW lines.
 void ExpectReadsBack(const PackedSite& site, const std::string& text, const std::string& what) {
     SCOPED_TRACE(what);
     const AwlReadResult whole = ReadAwlSource(text);
     ASSERT_TRUE(whole.content) << whole.problem.line << ": " << whole.problem.text;
     ExpectSameFiles(site, *whole.content);
-    PieceSource pieces(text, 7);
-    const AwlReadResult piecewise = ReadAwlSource(pieces, 64);
-    ASSERT_TRUE(piecewise.content) << piecewise.problem.line << ": " << piecewise.problem.text;
-    ExpectSameFiles(site, *piecewise.content);
+    for (const auto& [piece, buffer] : {std::pair<size_t, size_t>{7, 64}, {1000, 4096}}) {
+        SCOPED_TRACE("pieces of " + std::to_string(piece) + " through " + std::to_string(buffer) + " bytes");
+        PieceSource pieces(text, piece);
+        const AwlReadResult piecewise = ReadAwlSource(pieces, buffer);
+        ASSERT_TRUE(piecewise.content) << piecewise.problem.line << ": " << piecewise.problem.text;
+        ExpectSameFiles(site, *piecewise.content);
+    }
 }
 
 TEST_F(ReadBack, RandomSitesComeBackByteForByteAndByName) {
