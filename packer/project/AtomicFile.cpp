@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 #include <vector>
 
 namespace lumafold {
@@ -38,14 +39,17 @@ std::optional<std::string> Unwritable(const std::string& target) {
     return std::nullopt;
 }
 
-// Removes what killed runs on the same target left: a temporary file that no
-// live run holds locked.
-void RemoveStaleTempFiles(const std::string& dir, const std::string& prefix) {
+// Removes what killed runs left: a temporary file of one of the prefixes
+// ("." + name + ".") that no live run holds locked.
+void RemoveStaleTempFilesOf(const std::string& dir, const std::unordered_set<std::string>& prefixes) {
+    const size_t tail = std::strlen(kRandom) + std::strlen(kTempEnd);
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr) return;
     while (const dirent* e = ::readdir(d)) {
         const std::string entry = e->d_name;
-        if (!IsTempName(entry, prefix)) continue;
+        if (entry.size() <= tail || entry[0] != '.') continue;
+        const std::string prefix = entry.substr(0, entry.size() - tail);
+        if (!prefixes.contains(prefix) || !IsTempName(entry, prefix)) continue;
         const int fd = ::openat(::dirfd(d), entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat st {};
@@ -56,7 +60,20 @@ void RemoveStaleTempFiles(const std::string& dir, const std::string& prefix) {
     ::closedir(d);
 }
 
+int ErrnoOf(int result) { return result == 0 ? 0 : errno; }
+
+std::optional<std::string> Failed(int error) {
+    if (error == 0) return std::nullopt;
+    return Reason(error);
+}
+
 } // namespace
+
+void RemoveStaleTempFiles(const std::string& directory, const std::vector<std::string>& names) {
+    std::unordered_set<std::string> prefixes;
+    for (const std::string& name : names) prefixes.insert(TempPrefix(name));
+    RemoveStaleTempFilesOf(directory, prefixes);
+}
 
 // The file to replace: the path, or the file a link at it names. Refuses what
 // is not a plain file.
@@ -88,8 +105,7 @@ std::optional<std::string> AtomicFile::Open(const std::string& path) {
     Discard();
     mode_ = NewFileMode();
     if (auto refused = Resolve(path)) return refused;
-    const std::string prefix = TempPrefix(GetFileName(target_));
-    RemoveStaleTempFiles(DirectoryOf(target_), prefix);
+    if (!options_.staleRemoved) RemoveStaleTempFilesOf(DirectoryOf(target_), {TempPrefix(GetFileName(target_))});
     const std::string pattern = TempFilePattern(target_);
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
@@ -102,10 +118,14 @@ std::optional<std::string> AtomicFile::Open(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<std::string> AtomicFile::Commit() {
+std::optional<std::string> AtomicFile::Commit() { return Finish(true); }
+
+std::optional<std::string> AtomicFile::CommitSynced() { return Finish(false); }
+
+std::optional<std::string> AtomicFile::Finish(bool sync) {
     if (fd_ < 0) return Reason(EBADF);
     int err = 0;
-    if (::fchmod(fd_, mode_) != 0 || ::fsync(fd_) != 0) err = errno;
+    if (::fchmod(fd_, mode_) != 0 || (sync && ::fsync(fd_) != 0)) err = errno;
     // A second descriptor keeps the lock until the rename, so that no other
     // run takes the closed file for one left behind.
     const int lock = ::dup(fd_);
@@ -130,6 +150,21 @@ void AtomicFile::Discard() {
     temp_.clear();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+}
+
+AtomicDirectory::AtomicDirectory(const std::string& path)
+    : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) error_ = errno;
+}
+
+AtomicDirectory::~AtomicDirectory() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::string> AtomicDirectory::SyncData() const { return Failed(fd_ < 0 ? error_ : ErrnoOf(::syncfs(fd_))); }
+
+std::optional<std::string> AtomicDirectory::SyncEntries() const {
+    return Failed(fd_ < 0 ? error_ : ErrnoOf(::fsync(fd_)));
 }
 
 } // namespace lumafold

@@ -1,6 +1,8 @@
 // lumafold-gen --extract and --list: files written into the directory and
 // nowhere else, each one whole, refusals and failures with their exit codes.
+#include "AtomicFile.h"
 #include "BatchRun.h"
+#include "Extraction.h"
 #include "FixedLocale.h"
 #include "PackedSite.h"
 #include "ReadBackRun.h"
@@ -123,6 +125,49 @@ TEST_F(Extract, AFailedWriteListsTheFilesWrittenBefore) {
     EXPECT_NE(err.str().find("1 of 3 files were written before:\n  " + target + "/index.htm\n"), std::string::npos)
         << err.str();
     EXPECT_EQ(NamesIn(target), (std::vector<std::string>{"index.htm", "it's.txt"}));  // no temporary file left
+}
+
+TEST_F(Extract, RemovesWhatAKilledRunLeftButNotALiveRunsFile) {
+    const std::string target = dir.MakeDir("out");
+    dir.Write("out/.index.htm.a1B2c3.tmp", "half a file a killed run left");
+    dir.Write("out/.notes.txt.a1B2c3.tmp", "no file of the source");
+    AtomicFile live(kFreshFile);  // another run writing one of the names right now
+    ASSERT_FALSE(live.Open(target + "/it's.txt"));
+    const std::vector<std::string> before = NamesIn(target);
+    ASSERT_EQ(before.size(), 3u);
+    const std::string liveTemp = before[1];
+    ASSERT_TRUE(liveTemp.starts_with(".it's.txt.")) << liveTemp;
+    ASSERT_EQ(ExtractTo(target), kExitGenerated) << err.str();
+    EXPECT_EQ(NamesIn(target), (std::vector<std::string>{liveTemp, ".notes.txt.a1B2c3.tmp", "index.htm", "it's.txt",
+                                                         "\xC3\x84rger.gif"}));
+}
+
+// Many files go to disk in groups, each made durable by one sync: a failure
+// in a later group still leaves every file before it written and listed.
+TEST(ExtractFiles, AFailureInALaterGroupKeepsEveryFileBeforeIt) {
+    TempDir dir;
+    const std::string target = dir.MakeDir("out");
+    extract::AwlContent content;
+    for (int i = 0; i < 300; ++i) {
+        extract::PackedFile f;
+        f.name = "f" + std::to_string(1000 + i);
+        f.bytes = "file " + std::to_string(i);
+        content.files.push_back(f);
+    }
+    dir.MakeDir("out/f1200");  // a directory where the 201st file should go
+    dir.Write("out/f1200/inside", "x");
+    std::vector<std::string> written;
+    const auto failure = extract::ExtractFiles(content, target, written);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->path, target + "/f1200");
+    ASSERT_EQ(written.size(), 200u);
+    std::vector<std::string> names;
+    for (int i = 0; i <= 200; ++i) names.push_back("f" + std::to_string(1000 + i));
+    EXPECT_EQ(NamesIn(target), names);  // no temporary file left
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(written[static_cast<size_t>(i)], target + "/" + names[static_cast<size_t>(i)]);
+        EXPECT_EQ(ReadFile(written[static_cast<size_t>(i)]), "file " + std::to_string(i));
+    }
 }
 
 TEST_F(Extract, ListsTheFilesWithoutWriting) {

@@ -113,6 +113,11 @@ HANDLE AsHandle(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
 } // namespace
 
+// A search per name: the system finds a name's temporary files by its prefix.
+void RemoveStaleTempFiles(const std::string& directory, const std::vector<std::string>& names) {
+    for (const std::string& name : names) RemoveStaleTempFiles(directory, TempPrefix(name));
+}
+
 // The file to replace: the path, or the file a link at it names. Refuses what
 // is not a plain file. Opening follows a link, so the handle tells both.
 std::optional<std::string> AtomicFile::Resolve(const std::string& path) {
@@ -143,7 +148,7 @@ std::optional<std::string> AtomicFile::Open(const std::string& path) {
     Discard();
     mode_ = 0;
     if (auto refused = Resolve(path)) return refused;
-    RemoveStaleTempFiles(DirectoryOf(target_), TempPrefix(GetFileName(target_)));
+    if (!options_.staleRemoved) RemoveStaleTempFiles(DirectoryOf(target_), TempPrefix(GetFileName(target_)));
     const std::string pattern = TempFilePattern(target_);
     const size_t at = pattern.size() - std::strlen(kTempEnd) - std::strlen(kRandom);
     DWORD error = ERROR_FILE_EXISTS;
@@ -173,7 +178,13 @@ std::optional<std::string> AtomicFile::Open(const std::string& path) {
     return SystemReason(error);
 }
 
-std::optional<std::string> AtomicFile::Commit() {
+std::optional<std::string> AtomicFile::Commit() { return Finish(true); }
+
+// Each file's data is flushed by itself: there is no sync of a whole volume
+// that a program without administrator rights may call.
+std::optional<std::string> AtomicFile::CommitSynced() { return Finish(true); }
+
+std::optional<std::string> AtomicFile::Finish(bool) {
     if (fd_ < 0) return std::string(std::strerror(EBADF));
     const HANDLE h = AsHandle(fd_);
     DWORD error = 0;
@@ -208,5 +219,15 @@ void AtomicFile::Discard() {
     if (!temp_.empty()) RemovePath(temp_);
     temp_.clear();
 }
+
+// Commit flushes each file and renames it with write-through: nothing is
+// left to do for the directory.
+AtomicDirectory::AtomicDirectory(const std::string&) {}
+
+AtomicDirectory::~AtomicDirectory() = default;
+
+std::optional<std::string> AtomicDirectory::SyncData() const { return std::nullopt; }
+
+std::optional<std::string> AtomicDirectory::SyncEntries() const { return std::nullopt; }
 
 } // namespace lumafold
