@@ -288,40 +288,36 @@ int32_t AwlLexer::TakeOwnDwordLines(int32_t first, int32_t last, char* bytes, ui
     const char* p = pos_;
     if (p < end_ && *p == '\r') ++p;
     if (p == end_ || *p != '\n') return first;
-    ++line_;
-    p = p + 1;
+    ++p;
+    // The line number in a local: stores to bytes could alias the member.
+    int line = line_ + 1;
+    const char* end = end_;
     int32_t k = first;
     for (; k <= last && !given[k - 1]; ++k) {
-        if (end_ - p < kDwordLineRoom) {
-            if (p != end_) break;  // the few lines before a refill take the common way
+        if (end - p < kDwordLineRoom) {
+            if (p != end) break;  // the few lines before a refill take the common way
+            line_ = line;
             NewLine(p);
             if (!Refill()) return k;
             p = pos_;
-            if (end_ - p < kDwordLineRoom) break;
+            end = end_;
+            if (end - p < kDwordLineRoom) break;
         }
-        // The line as we would write it for the value its digits give: equal
-        // only when it is ours, with upper-case digits and our comment.
-        uint64_t digits;
-        std::memcpy(&digits, p + kDwordLineStarts.size[k - 1], 8);
-        const uint32_t four = DwordOfDigits(digits);
-        char own[kDwordLineRoom];
-        const int length = static_cast<int>(PutDwordLine(own, k, four) - own) - 2;  // without CR LF
-        // Two fixed-size comparisons that overlap cover the 36 to 39 bytes.
-        static_assert(kDwordLineRoom >= 48);
-        if (std::memcmp(p, own, 32) != 0 || std::memcmp(p + length - 8, own + length - 8, 8) != 0) break;
-        const char* next = p + length;
-        if (next[0] == '\r' && next[1] == '\n') {
-            next += 2;
-        } else if (next[0] == '\n') {
-            next += 1;
+        uint32_t four;
+        const char* lineEnd = MatchDwordLine(p, k, four);
+        if (lineEnd == nullptr) break;
+        if (lineEnd[0] == '\r' && lineEnd[1] == '\n') {
+            p = lineEnd + 2;
+        } else if (lineEnd[0] == '\n') {
+            p = lineEnd + 1;
         } else {
             break;
         }
         std::memcpy(bytes + 4 * (k - 1), &four, 4);
         given[k - 1] = 1;
-        ++line_;
-        p = next;
+        ++line;
     }
+    line_ = line;
     NewLine(p);  // the start of line line_, not taken
     return k;
 }

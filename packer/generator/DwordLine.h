@@ -62,6 +62,10 @@ inline uint32_t CommentCharacters(uint32_t x) {
     return (x & ~mask) | (0x20202020u & mask);
 }
 
+// The end of the comment, ";" + " // " + four characters, as one word:
+// the first five bytes of the text after the digits.
+inline constexpr uint64_t kDwordLineTail = 0x202F2F203Bull;  // "; // "
+
 // Writes DW line k (1 .. kMaxPackedBytes / 4) for the four bytes as they lie
 // in memory (loaded into four by memcpy) and returns the end of its CR LF.
 // Writes up to kDwordLineRoom bytes from p.
@@ -77,6 +81,31 @@ inline char* PutDwordLine(char* p, int32_t k, uint32_t four) {
     four = CommentCharacters(four);
     std::memcpy(p + 13, &four, 4);
     return p + 19;
+}
+
+// Whether the text at p (at least kDwordLineRoom bytes) starts with DW line
+// k as PutDwordLine writes it: then four gets its bytes and the result is
+// where its line end starts; nullptr otherwise. Compared a word at a time.
+inline const char* MatchDwordLine(const char* p, int32_t k, uint32_t& four) {
+    auto word = [](const char* at) {
+        uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    const size_t i = static_cast<size_t>(k - 1);
+    const char* start = kDwordLineStarts.text[i];
+    const size_t size = kDwordLineStarts.size[i];  // 17 to 20: the first 16 bytes and the last 8
+    uint64_t differ = (word(p) ^ word(start)) | (word(p + 8) ^ word(start + 8)) |
+                      (word(p + size - 8) ^ word(start + size - 8));
+    p += size;
+    const uint64_t digits = word(p);
+    four = DwordOfDigits(digits);
+    const uint32_t comment = CommentCharacters(four);
+    uint32_t shown;
+    std::memcpy(&shown, p + 13, 4);
+    differ |= (digits ^ DwordDigits(four)) | (word(p + 8) ^ (kDwordLineTail | uint64_t{comment} << 40)) |
+              (shown ^ comment);
+    return differ == 0 ? p + 17 : nullptr;
 }
 
 } // namespace lumafold
