@@ -20,7 +20,7 @@ namespace {
 
 constexpr size_t kBufferSize = size_t{1} << 20;
 constexpr size_t kLineRoom = 128;  // more than the longest data line
-static_assert(kLineRoom >= kDwordLineRoom);
+static_assert(kLineRoom >= 2 * kDwordLineRoom);
 
 struct Tables {
     std::array<char, 512> hex2{};    // two upper-case digits per byte
@@ -159,6 +159,13 @@ void AwlWriter::WriteContentBlock(const PlannedEntry& e, const unsigned char* by
                 used_ = static_cast<size_t>(p - start);
                 Flush();
                 p = start;
+            }
+            if (k < last) {
+                uint64_t eight;
+                std::memcpy(&eight, bytes + 4 * (k - 1), 8);
+                p = PutDwordLinesTwice(p, k, eight);
+                ++k;
+                continue;
             }
             uint32_t four;
             std::memcpy(&four, bytes + 4 * (k - 1), 4);

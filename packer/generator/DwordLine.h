@@ -50,16 +50,34 @@ inline uint32_t DwordOfDigits(uint64_t digits) {
     return static_cast<uint32_t>(n);
 }
 
-// The comment characters of four bytes at once: a blank for every byte of
-// value 0 to 32, the byte itself above.
-inline uint32_t CommentCharacters(uint32_t x) {
-    const uint32_t low7 = x & 0x7F7F7F7Fu;
+// The comment characters of four (or eight) bytes at once: a blank for
+// every byte of value 0 to 32, the byte itself above.
+template <typename Word>
+inline Word CommentCharacters(Word x) {
+    constexpr Word kOnes = static_cast<Word>(0x0101010101010101ull);  // 1 in every byte
+    const Word low7 = x & (kOnes * 0x7F);
     // Bit 7 of a byte ends up set where the byte is above 32 (adding 95 to
     // its low seven bits carries into bit 7 from 33 on), or is 128 and more.
-    const uint32_t above = ((low7 + 0x5F5F5F5Fu) | x) & 0x80808080u;
-    const uint32_t blank = (~above & 0x80808080u) >> 7;  // 1 in each byte to blank
-    const uint32_t mask = blank * 0xFFu;
-    return (x & ~mask) | (0x20202020u & mask);
+    const Word above = ((low7 + kOnes * 0x5F) | x) & (kOnes * 0x80);
+    const Word blank = (~above & (kOnes * 0x80)) >> 7;  // 1 in each byte to blank
+    const Word mask = blank * 0xFF;
+    return (x & ~mask) | (kOnes * 0x20 & mask);
+}
+
+// The digits of two DW lines at once, first and second from eight bytes as
+// they lie in memory: the sixteen nibbles spread to the bytes of one vector.
+// Moved between register kinds as whole vectors: a vector stored in parts
+// and loaded whole stalls the processor.
+inline void DwordDigitsTwice(uint64_t eight, uint64_t& first, uint64_t& second) {
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Words = uint64_t __attribute__((vector_size(16)));
+    const Bytes v = reinterpret_cast<Bytes>(Words{eight, 0});
+    const Bytes high = v >> 4, low = v & 15;
+    const Bytes nibbles = __builtin_shuffle(high, low, Bytes{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23});
+    const Bytes letters = reinterpret_cast<Bytes>(nibbles > 9) & 7;  // 7 more from 10 on: A follows 9
+    const Words digits = reinterpret_cast<Words>(nibbles + '0' + letters);
+    first = digits[0];
+    second = digits[1];
 }
 
 // The end of the comment, ";" + " // " + four characters, as one word:
@@ -81,6 +99,27 @@ inline char* PutDwordLine(char* p, int32_t k, uint32_t four) {
     four = CommentCharacters(four);
     std::memcpy(p + 13, &four, 4);
     return p + 19;
+}
+
+// Lines k and k + 1 for eight bytes as they lie in memory (loaded by
+// memcpy); the end of the second line's CR LF. Writes up to 2 *
+// kDwordLineRoom bytes from p.
+inline char* PutDwordLinesTwice(char* p, int32_t k, uint64_t eight) {
+    uint64_t digits[2];
+    DwordDigitsTwice(eight, digits[0], digits[1]);
+    const uint64_t comments = CommentCharacters(eight);
+    auto put = [&](size_t i, uint64_t lineDigits, uint32_t comment) {
+        std::memcpy(p, kDwordLineStarts.text[i], DwordLineStarts::kSlot);
+        p += kDwordLineStarts.size[i];
+        std::memcpy(p, &lineDigits, 8);
+        std::memcpy(p + 8, "; // ....\r\n", 11);
+        std::memcpy(p + 13, &comment, 4);
+        p += 19;
+    };
+    const size_t i = static_cast<size_t>(k - 1);
+    put(i, digits[0], static_cast<uint32_t>(comments));
+    put(i + 1, digits[1], static_cast<uint32_t>(comments >> 32));
+    return p;
 }
 
 // Whether the text at p (at least kDwordLineRoom bytes) starts with DW line
