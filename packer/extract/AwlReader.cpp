@@ -4,6 +4,7 @@
 #include "CodePage.h"
 #include "PackedName.h"
 
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -268,6 +269,7 @@ private:
         c.data.assign(static_cast<size_t>(4 * c.dwords + c.bytes), '\0');
         c.given.assign(static_cast<size_t>(c.dwords + c.bytes), 0);
         ContentValues(c);
+        std::vector<uint8_t>().swap(c.given);  // freed for the next block's, which then needs no fresh memory
         contents_.emplace(db, std::move(c));
     }
 
@@ -360,8 +362,8 @@ private:
     }
 
     static void Complete(const ContentBlock& c, int endLine) {
-        for (size_t i = 0; i < c.given.size(); ++i) {
-            if (c.given[i]) continue;
+        if (const void* gap = std::memchr(c.given.data(), 0, c.given.size())) {
+            const auto i = static_cast<size_t>(static_cast<const uint8_t*>(gap) - c.given.data());
             const bool dword = i < static_cast<size_t>(c.dwords);
             const long long n = dword ? static_cast<long long>(i) + 1 : static_cast<long long>(i) - c.dwords + 1;
             throw AwlError(endLine, std::string(dword ? "DW[" : "B[") + Num(n) + "] of DB " + Num(c.db) + " has no value");
