@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -41,17 +42,40 @@ public:
     std::time_t Now() const override { return kMoment; }
 };
 
-template <typename F>
-Seconds Timed(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The time a run took, and the processor time (user and system) that it
+// and the programs it ran used: on a shared machine the second waits for no
+// other work, so it compares better from run to run.
+struct Cost {
+    Seconds wall = 1e30;
+    Seconds cpu = 1e30;
+    void KeepBest(const Cost& other) {
+        wall = std::min(wall, other.wall);
+        cpu = std::min(cpu, other.cpu);
+    }
+};
+
+Seconds CpuSeconds() {
+    auto seconds = [](int who) {
+        struct rusage u {};
+        ::getrusage(who, &u);
+        return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+               static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    };
+    return seconds(RUSAGE_SELF) + seconds(RUSAGE_CHILDREN);
 }
 
 template <typename F>
-Seconds Best(int runs, F&& f) {
-    Seconds best = 1e30;
-    for (int i = 0; i < runs; ++i) best = std::min(best, Timed(f));
+Cost Timed(F&& f) {
+    const Seconds cpu = CpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return Cost{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), CpuSeconds() - cpu};
+}
+
+template <typename F>
+Cost Best(int runs, F&& f) {
+    Cost best;
+    for (int i = 0; i < runs; ++i) best.KeepBest(Timed(f));
     return best;
 }
 
@@ -182,7 +206,7 @@ int Main(int argc, char** argv) {
     const Seconds planning = Best(runs, [&] {
         planned = MakePlan(worst->project.IndexDB, worst->project.files,
                            [](const Questionable&) { return Decision::EndRun; });
-    });
+    }).wall;
     if (!planned.plan) Fail("the worst-case project did not plan");
 
     // The writer, the command, the process and the plain write take turns on
@@ -190,57 +214,65 @@ int Main(int argc, char** argv) {
     // of the machine. Each finds no file there: replacing an older output of
     // this size costs a disk a good part of a run, which would go to whichever
     // came second.
-    Seconds writer = 1e30, generate = 1e30, process = 1e30, plain = 1e30;
+    Cost writer, generate, process, plain;
     CommandRun command;
     int64_t output = 0;
     for (int i = 0; i < runs; ++i) {
-        writer = std::min(writer, Timed([&] { WriteAwl(*planned.plan, worst->awlPath); }));
+        writer.KeepBest(Timed([&] { WriteAwl(*planned.plan, worst->awlPath); }));
         output = static_cast<int64_t>(fs::file_size(worst->awlPath));
         fs::remove(worst->awlPath);
-        generate = std::min(generate, Timed([&] { command = RunCommand(worst->project, worst->awlPath); }));
+        generate.KeepBest(Timed([&] { command = RunCommand(worst->project, worst->awlPath); }));
         if (fs::file_size(worst->awlPath) != static_cast<uintmax_t>(output)) Fail("command output differs in size");
         fs::remove(worst->awlPath);
-        process = std::min(process, Timed([&] { RunProgram({kLumafoldGen, worst->projectPath, "-o", worst->awlPath}); }));
+        process.KeepBest(Timed([&] { RunProgram({kLumafoldGen, worst->projectPath, "-o", worst->awlPath}); }));
         if (fs::file_size(worst->awlPath) != static_cast<uintmax_t>(output)) Fail("lumafold-gen output differs in size");
         fs::remove(worst->awlPath);
-        plain = std::min(plain, Timed([&] { PlainWrite(dir + "/plain.out", output); }));
+        plain.KeepBest(Timed([&] { PlainWrite(dir + "/plain.out", output); }));
         fs::remove(dir + "/plain.out");
     }
     const std::string joined = Concatenated(*worst, dir + "/input.bin");
-    const Seconds xxd = Best(runs, [&] { Xxd(joined, dir + "/input.xxd"); });
+    const Seconds xxd = Best(runs, [&] { Xxd(joined, dir + "/input.xxd"); }).wall;
     fs::remove(dir + "/input.xxd");
 
     // The way back, from the source the writer writes.
     WriteAwl(*planned.plan, worst->awlPath);
-    const Seconds reader = Best(runs, [&] { ReadAwl(worst->awlPath); });
+    const Cost reader = Best(runs, [&] { ReadAwl(worst->awlPath); });
     const std::string extracted = dir + "/extracted";
-    const Seconds extract = Best(runs, [&] {
+    Cost extract;
+    for (int i = 0; i < runs; ++i) {
         fs::remove_all(extracted);
-        RunProgram({kLumafoldGen, "--extract", worst->awlPath, "-d", extracted});
-    });
+        extract.KeepBest(Timed([&] { RunProgram({kLumafoldGen, "--extract", worst->awlPath, "-d", extracted}); }));
+    }
     fs::remove(worst->awlPath);
 
-    std::printf("worst case: %lld input bytes in %d files, %lld AWL bytes, best of %d runs, in %s\n",
-                static_cast<long long>(input), kWorstCaseFiles, static_cast<long long>(output), runs, base.c_str());
+    double load[3] = {};
+    ::getloadavg(load, 3);
+    std::printf("worst case: %lld input bytes in %d files, %lld AWL bytes, best of %d runs, in %s, load %.2f %.2f %.2f\n",
+                static_cast<long long>(input), kWorstCaseFiles, static_cast<long long>(output), runs, base.c_str(),
+                load[0], load[1], load[2]);
     std::printf("  planning       %8.3f s  (part of Generate, not of the writer)\n", planning);
-    std::printf("  AWL writer     %8.3f s  %8.1f MB/s of input\n", writer, MBps(input, writer));
+    std::printf("  AWL writer     %8.3f s  %8.1f MB/s of input   cpu %.3f s\n", writer.wall, MBps(input, writer.wall),
+                writer.cpu);
     // Where the disk is the limit, even the plain write may not reach 10x.
     std::printf("  xxd -i         %8.3f s  %8.1f MB/s of input   writer is %.1fx faster (target >= 10x; "
                 "the plain write would be %.1fx)\n",
-                xxd, MBps(input, xxd), xxd / writer, xxd / plain);
-    std::printf("  plain write    %8.3f s  %8.1f MB/s of output  writer takes %.2fx its time (target <= 2x)\n", plain,
-                MBps(output, plain), writer / plain);
+                xxd, MBps(input, xxd), xxd / writer.wall, xxd / plain.wall);
+    std::printf("  plain write    %8.3f s  %8.1f MB/s of output  writer takes %.2fx its time (target <= 2x); cpu %.3f s\n",
+                plain.wall, MBps(output, plain.wall), writer.wall / plain.wall, plain.cpu);
     std::printf("  Generate       %8.3f s  %8.1f MB/s of input   %.2fx the writer (target <= 1.2x), %.2fx the plain "
                 "write; %ld event calls\n",
-                generate, MBps(input, generate), generate / writer, generate / plain, command.eventCalls);
+                generate.wall, MBps(input, generate.wall), generate.wall / writer.wall, generate.wall / plain.wall,
+                command.eventCalls);
     std::printf("  lumafold-gen   %8.3f s  %8.1f MB/s of input   %.2fx the plain write (target <= 1.5x), %.2fx the "
-                "writer\n",
-                process, MBps(input, process), process / plain, process / writer);
-    std::printf("  AWL reader     %8.3f s  %8.1f MB/s of output  %.2fx the writer's time\n", reader,
-                MBps(output, reader), reader / writer);
+                "writer; cpu %.3f s, %.2fx the plain write's\n",
+                process.wall, MBps(input, process.wall), process.wall / plain.wall, process.wall / writer.wall,
+                process.cpu, process.cpu / plain.cpu);
+    std::printf("  AWL reader     %8.3f s  %8.1f MB/s of output  %.2fx the writer's time; cpu %.3f s\n", reader.wall,
+                MBps(output, reader.wall), reader.wall / writer.wall, reader.cpu);
     std::printf("  --extract      %8.3f s  %8.1f MB/s of output  %.2fx the writer's time (target <= 1x), %.2fx "
-                "lumafold-gen's\n",
-                extract, MBps(output, extract), extract / writer, extract / process);
+                "lumafold-gen's; cpu %.3f s, %.2fx the writer's\n",
+                extract.wall, MBps(output, extract.wall), extract.wall / writer.wall, extract.wall / process.wall,
+                extract.cpu, extract.cpu / writer.cpu);
     fs::remove_all(dir);
     return 0;
 }
