@@ -73,7 +73,7 @@ inline void DwordDigitsTwice(uint64_t eight, uint64_t& first, uint64_t& second) 
     using Words = uint64_t __attribute__((vector_size(16)));
     const Bytes v = reinterpret_cast<Bytes>(Words{eight, 0});
     const Bytes high = v >> 4, low = v & 15;
-    const Bytes nibbles = __builtin_shuffle(high, low, Bytes{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23});
+    const Bytes nibbles = __builtin_shufflevector(high, low, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
     const Bytes letters = reinterpret_cast<Bytes>(nibbles > 9) & 7;  // 7 more from 10 on: A follows 9
     const Words digits = reinterpret_cast<Words>(nibbles + '0' + letters);
     first = digits[0];
