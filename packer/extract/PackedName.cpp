@@ -70,6 +70,8 @@ std::optional<std::string> UnsafeNameReason(const std::string& nameCp) {
     // another packed file perhaps.
     if (kWindowsPaths && (nameCp.back() == '.' || nameCp.back() == ' '))
         return "a name that ends in a dot or a blank, which Windows drops";
+    if (kWindowsPaths && nameCp.find_first_of("<>\"|?*") != std::string::npos)
+        return "a character that Windows does not allow in a name (< > \" | ? *)";
     if (FromCodePage(nameCp).find("\xEF\xBF\xBD") != std::string::npos)
         return "a byte the code page does not define in the name";
     return std::nullopt;

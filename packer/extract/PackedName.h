@@ -16,7 +16,8 @@ std::optional<std::string> DecodeS7String(std::string_view literal, std::string&
 // Why nameCp (code-page bytes) may not become a file in the directory: an
 // empty name, . or .., a separator or drive mark, a control byte, a device
 // name of the PLC's PC, a byte the code page leaves undefined; on Windows
-// also a name that ends in a dot or a blank. Nothing when it is safe.
+// also a name that ends in a dot or a blank or holds one of < > " | ? *.
+// Nothing when it is safe.
 std::optional<std::string> UnsafeNameReason(const std::string& nameCp);
 
 } // namespace lumafold::extract

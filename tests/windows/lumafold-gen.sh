@@ -21,12 +21,15 @@ mkdir pages
 printf '<p>caf\xe9</p>\r\n' >"pages/café.htm"
 printf '[SETTINGS]\r\nIndexDB=700\r\n[FILES]\r\nFILE_1=pages/caf\xe9.htm\r\nFILE_2=site/index.htm\r\n' >"café.F2D"
 printf '[FILES]\r\nFILE_1=site\\index.htm\r\nFILE_2=%s\r\n' "$(winpath "$work/site/status.htm")" >windows.F2D
-# An AWL source made on Linux of a file whose name ends in a dot, which
-# Windows would drop.
-mkdir trail
-echo "a dot at the end" >trail/notes.
-printf '[FILES]\r\nFILE_1=trail/notes.\r\n' >trail.F2D
-"$linux_gen" trail.F2D -o trail.AWL >/dev/null || fail "the Linux build's lumafold-gen refused trail.F2D"
+# AWL sources made on Linux of files whose names Windows would change or refuse.
+mkdir linux-names
+echo "a dot at the end" >linux-names/notes.
+echo "a question mark" >"linux-names/why?.htm"
+printf '[FILES]\r\nFILE_1=linux-names/notes.\r\n' >trail.F2D
+printf '[FILES]\r\nFILE_1=linux-names/why?.htm\r\n' >question.F2D
+for project in trail question; do
+    "$linux_gen" $project.F2D -o $project.AWL >/dev/null || fail "the Linux build's lumafold-gen refused $project.F2D"
+done
 # What a killed run leaves: the next run on the same target removes it.
 stale=.site.AWL.Ab12Cd.tmp
 echo "left by a killed run" >"$stale"
@@ -83,6 +86,9 @@ cases=(
     "a name with a letter of the code page|0|Source for DB700 to DB702 and UDT700 generated|café.F2D -o café.AWL"
     "extracting that name|0|2 files of DB700 written|--extract café.AWL -d extracted-é"
     "extracting a name that ends in a dot|4|'notes.' cannot be a file name: a name that ends in a dot or a blank, which Windows drops|--extract trail.AWL -d extracted-trail"
+    "extracting a name with a question mark|4|a character that Windows does not allow in a name|--extract question.AWL -d extracted-question"
+    "listing a source with a letter of the code page|0|café.htm|--list café.AWL"
+    "a wrong command line|2|unknown option --no-such-option|--no-such-option"
     "a project file with Windows paths|0|Source for DB900 to DB902 and UDT900 generated|windows.F2D"
     "its source verified against it|0|holds the project's 2 files|--verify windows.F2D windows.AWL"
 )
@@ -106,7 +112,7 @@ check "a missing project file writes nothing" test ! -e missing.AWL
 check "the project's file named as output stays as it was" cmp site/index.htm "$LUMAFOLD_EXAMPLES/site/index.htm"
 check "the extracted files are the example's, byte for byte" same_files extracted $(find site -type f)
 check "the extracted VarList sites are 1024 zero bytes" cmp extracted/varlist1.txt <(head -c 1024 /dev/zero)
-check "a name Windows would change: nothing extracted" test ! -e extracted-trail
+check "names Windows would change or refuse: nothing extracted" test ! -e extracted-trail -a ! -e extracted-question
 check "the code page's letter: the Linux build's bytes" same_as_linux café.F2D café.AWL
 check "the code page's letter: its Windows-1252 byte in the source" grep -qF "$(printf "filename  := 'caf\xe9.htm';")" café.AWL
 check "the code page's letter: extracted under its name" same_files extracted-é pages/café.htm
