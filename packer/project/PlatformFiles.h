@@ -2,7 +2,7 @@
 // behind one set of names: PlatformFiles.cpp implements them for POSIX,
 // win/PlatformFiles.cpp for Windows, where every name goes through the wide
 // (UTF-16) calls so that names outside the ANSI code page work. Names are
-// UTF-8 inside the program on both.
+// UTF-8 inside the program on both. The same files define IdOf (FileKind.h).
 #pragma once
 
 #include <string>
