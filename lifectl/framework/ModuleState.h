@@ -5,6 +5,7 @@
 // current one for the calling thread while it runs.
 #include "DialogTemplate.h"
 #include "ModuleInstance.h"
+#include "ModuleStateScope.h"
 #include "Raster.h"
 #include "TypeLibCache.h"
 #include "TypeLibData.h"
@@ -38,24 +39,9 @@ struct AFX_MODULE_STATE {
 };
 
 AFX_MODULE_STATE* AfxGetModuleState();
-// Answers the state that was current before.
-AFX_MODULE_STATE* AfxSetModuleState(AFX_MODULE_STATE* pState);
 HINSTANCE AfxGetInstanceHandle();
 // The current module's cache for its type library, or null for another library.
 CTypeLibCache* AfxGetTypeLibCache(const GUID* pTypeLibID);
 void AfxOleLockApp();
 void AfxOleUnlockApp();
 bool AfxOleCanExitApp();
-
-// Makes a module state current for a scope and restores the previous one on
-// every way out of it, exceptions included.
-class AfxModuleStateScope {
-public:
-    explicit AfxModuleStateScope(AFX_MODULE_STATE* pState) : m_pPrevious(AfxSetModuleState(pState)) {}
-    ~AfxModuleStateScope() { AfxSetModuleState(m_pPrevious); }
-    AfxModuleStateScope(const AfxModuleStateScope&) = delete;
-    AfxModuleStateScope& operator=(const AfxModuleStateScope&) = delete;
-
-private:
-    AFX_MODULE_STATE* m_pPrevious;
-};

@@ -5,10 +5,6 @@
 
 #include <new>
 
-void DDP_PostProcessing(CDataExchange* /*pDX*/)
-{
-}
-
 COlePropertyPage::COlePropertyPage(int templateId, int captionId)
     : m_pModuleState(AfxGetModuleState()), m_templateId(templateId), m_captionId(captionId)
 {

@@ -5,18 +5,9 @@
 // then to the framework's default handling; the page's own data exchange loads
 // the dialog when it is made and runs again when the page is applied.
 #include "ControlMaps.h"
+#include "DataExchange.h"
 #include "ModuleState.h"
 #include "OleInterfaces.h"
-
-class CDataExchange {
-public:
-    explicit CDataExchange(bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate) {}
-    bool m_bSaveAndValidate;
-};
-
-// Hands the values that the page's exchange collected to the objects; a page
-// without exchanged values hands nothing.
-void DDP_PostProcessing(CDataExchange* pDX);
 
 class COlePropertyPage : public IPropertyPage, public CCmdTarget, private IWindowProc {
 public:

@@ -38,11 +38,6 @@ INT_PTR CALLBACK PageDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     return page->DialogProc(message, wParam, lParam);
 }
 
-void DDP_PostProcessing(CDataExchange* /*pDX*/)
-{
-    // No page control exchanges a value, so nothing is handed to the objects.
-}
-
 COlePropertyPage::COlePropertyPage(int templateId, int captionId)
     : m_pModuleState(AfxGetModuleState()), m_templateId(templateId), m_captionId(captionId)
 {

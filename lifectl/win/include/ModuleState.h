@@ -6,6 +6,7 @@
 #include "WinPlatform.h"
 // The cache is platform-free and shared with the Linux framework.
 #include "../../framework/TypeLibCache.h"
+#include "../../framework/ModuleStateScope.h" // platform-free, shared with the Linux framework
 
 class COleObjectFactory;
 
@@ -18,8 +19,6 @@ struct AFX_MODULE_STATE {
 };
 
 AFX_MODULE_STATE* AfxGetModuleState();
-// Answers the state that was current before.
-AFX_MODULE_STATE* AfxSetModuleState(AFX_MODULE_STATE* pState);
 HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
 void AfxOleLockApp();
@@ -28,16 +27,3 @@ bool AfxOleCanExitApp();
 // The current module's cache for its type library, or null for another library.
 CTypeLibCache* AfxGetTypeLibCache(const GUID* pTypeLibID);
 void AfxReleaseTypeLibCache();
-
-// Makes a module state current for a scope and restores the previous one on
-// every way out of it, exceptions included.
-class AfxModuleStateScope {
-public:
-    explicit AfxModuleStateScope(AFX_MODULE_STATE* pState) : m_pPrevious(AfxSetModuleState(pState)) {}
-    ~AfxModuleStateScope() { AfxSetModuleState(m_pPrevious); }
-    AfxModuleStateScope(const AfxModuleStateScope&) = delete;
-    AfxModuleStateScope& operator=(const AfxModuleStateScope&) = delete;
-
-private:
-    AFX_MODULE_STATE* m_pPrevious;
-};

@@ -7,18 +7,9 @@
 // when the frame applies it.
 #include "ControlMaps.h"
 #include "ModuleState.h"
+#include "../../framework/DataExchange.h" // platform-free, shared with the Linux framework
 
 #include <vector>
-
-class CDataExchange {
-public:
-    explicit CDataExchange(bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate) {}
-    bool m_bSaveAndValidate;
-};
-
-// Hands the values that the page's exchange collected to the objects; a page
-// without exchanged values hands nothing.
-void DDP_PostProcessing(CDataExchange* pDX);
 
 class COlePropertyPage : public IPropertyPage, public CCmdTarget {
 public:
