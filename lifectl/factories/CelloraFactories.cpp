@@ -1,7 +1,7 @@
 // The server's two class factories, the same for every platform: each build
-// compiles this file against its own framework headers (CelloraFactories.h,
-// OleRegistration.h, ModuleState.h), which is why this folder holds only what
-// both builds share (the framework's factory class, ObjectFactory.h, is one of them).
+// compiles this file against its own framework headers (OleRegistration.h,
+// ModuleState.h), which is why this folder holds only what both builds share:
+// these factories and the framework's factory class they derive from.
 #include "CelloraFactories.h"
 
 #include "CelloraIds.h"

@@ -4,6 +4,7 @@
 // event map and factory, the module object, then the framework's start-up,
 // which runs once the loader hands us our instance handle.
 #include "CelloraFactories.h"
+#include "CelloraModule.h"
 // The module object is platform-free and shared with the Linux server; its
 // folder is not on our include path, since the Linux layers live there too.
 #include "../../server/CelloraApp.h"

@@ -2,6 +2,7 @@
 // state and restores the caller's on every way out, exceptions included.
 #include "CelloraFactories.h"
 #include "CelloraIds.h"
+#include "CelloraModule.h"
 #include "../../framework/GuardedCall.h" // platform-free, shared with the Linux framework
 #include "OleRegistration.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The two class factories of the Windows server, each writing its own class's
-// registration into the platform's registry.
+// The two class factories of the server, each writing its own class's
+// registration; the same for both builds.
 #include "ObjectFactory.h"
 
 class CGameOfLifeCtrlFactory final : public COleObjectFactory {
@@ -14,7 +14,3 @@ public:
     CGameOfLifePropPageFactory(AFX_MODULE_STATE& module, const CRuntimeClass* pRuntimeClass);
     bool UpdateRegistry(bool bRegister) override;
 };
-
-// The server's module state record, and whether its start-up succeeded.
-AFX_MODULE_STATE* CelloraModuleStateRecord();
-bool CelloraModuleStarted();
