@@ -4,6 +4,7 @@
 #include "Dispatch.h"
 #include "RegistryFile.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -30,6 +31,10 @@ HostWindow::HostWindow(std::string serverPath, QWidget* parent)
     m_controlArea->setFixedSize(320, 235);
     m_controls->setObjectName("lstControls");
     m_status->setObjectName("lblStatus");
+    // A long status (a deep server path) wraps within the column instead of
+    // widening the window past a small screen; the tooltip holds it whole.
+    m_status->setWordWrap(true);
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* central = new QWidget;
     auto* layout = new QHBoxLayout(central);
     layout->addWidget(m_controls);
@@ -50,13 +55,18 @@ HostWindow::~HostWindow()
 
 QWidget* HostWindow::BuildButtons()
 {
+    // Two rows of four, so that the window stays narrow enough for a small screen.
     auto* box = new QWidget;
-    auto* row = new QHBoxLayout(box);
+    auto* grid = new QGridLayout(box);
     m_speed->setObjectName("txtSpeed");
     m_speed->setRange(-32768, 32767);
     m_speed->setValue(100);
-    row->addWidget(new QLabel("Speed:"));
-    row->addWidget(m_speed);
+    auto* speed = new QWidget;
+    auto* speedRow = new QHBoxLayout(speed);
+    speedRow->setContentsMargins(0, 0, 0, 0);
+    speedRow->addWidget(new QLabel("Speed:"));
+    speedRow->addWidget(m_speed);
+    grid->addWidget(speed, 0, 0);
     const struct { const char* name; const char* text; std::function<void()> action; } buttons[] = {
         {"cmdCreate", "Create", [this] { CreateControl("CELLORA.GameOfLifeCtrl.1"); }},
         {"cmdGetSpeed", "Get", [this] { GetSpeed(); }},
@@ -66,11 +76,13 @@ QWidget* HostWindow::BuildButtons()
         {"cmdAboutBox", "About", [this] { InvokeMethod(DISPID_ABOUTBOX); }},
         {"cmdProperties", "Properties", [this] { ShowProperties(); }},
     };
+    int cell = 1;
     for (const auto& b : buttons) {
         auto* button = new QPushButton(b.text);
         button->setObjectName(b.name);
         connect(button, &QPushButton::clicked, this, b.action);
-        row->addWidget(button);
+        grid->addWidget(button, cell / 4, cell % 4);
+        ++cell;
     }
     return box;
 }
@@ -256,11 +268,12 @@ void HostWindow::ShowProperties()
 void HostWindow::Report(const QString& text)
 {
     m_status->setText(text);
+    m_status->setToolTip(text);
 }
 
 void HostWindow::Fail(const QString& text)
 {
-    m_status->setText(text);
+    Report(text);
     if (isVisible())
         QMessageBox::warning(this, "Cellora Host", text);
     else

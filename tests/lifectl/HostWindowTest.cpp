@@ -82,6 +82,23 @@ TEST_F(HostWindowTest, ControlListShowsEachNameWhole)
     window.findChild<QMenu*>("mnuServer")->actions().at(1)->trigger();
 }
 
+// The window fits a 1024 x 768 screen whatever the status line says: the
+// buttons sit in two rows and a long status (a deep server path) stays within
+// its column instead of widening the window; its tooltip holds it whole.
+TEST_F(HostWindowTest, FitsASmallScreenWithALongStatus)
+{
+    const std::string deep = "/" + std::string(120, 'd') + "/" + std::string(120, 'e') + "/CELLORA.OCX";
+    HostWindow window(deep);
+    window.findChild<QMenu*>("mnuServer")->actions().at(0)->trigger();
+    const auto* label = window.findChild<QLabel*>("lblStatus");
+    const QString status = label->text();
+    ASSERT_TRUE(status.contains(QString::fromStdString(std::string(120, 'e')))) << status.toStdString();
+    EXPECT_EQ(label->toolTip(), status);
+    const QSize least = window.minimumSizeHint();
+    EXPECT_LE(least.width(), 1024);
+    EXPECT_LE(least.height(), 768);
+}
+
 // A registry that cannot be read: the host says which file and why, both
 // for its empty list and for Create, and keeps running.
 TEST_F(HostWindowTest, SaysWhyItListsNothingWhenTheRegistryCannotBeRead)
