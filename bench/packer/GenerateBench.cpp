@@ -95,7 +95,7 @@ void WriteAwl(const BlockPlan& plan, const std::string& path) {
 
 // One write loop of bytes bytes from a buffer of the writer's size.
 void PlainWrite(const std::string& path, int64_t bytes) {
-    std::vector<char> buf(size_t{1} << 20, 'D');
+    std::vector<char> buf(size_t{1} << 18, 'D');
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) Fail(path + ": cannot create");
     while (bytes > 0) {

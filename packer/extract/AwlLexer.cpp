@@ -293,29 +293,35 @@ int32_t AwlLexer::TakeOwnDwordLines(int32_t first, int32_t last, char* bytes, ui
     int line = line_ + 1;
     const char* end = end_;
     int32_t k = first;
-    for (; k <= last && !given[k - 1]; ++k) {
-        if (end - p < kDwordLineRoom) {
-            if (p != end) break;  // the few lines before a refill take the common way
+    while (k <= last && !given[k - 1]) {
+        if (p == end) {
             line_ = line;
             NewLine(p);
             if (!Refill()) return k;
             p = pos_;
             end = end_;
-            if (end - p < kDwordLineRoom) break;
+        }
+        // Two lines at a time where two follow; the few lines before a
+        // refill take the common way.
+        if (k < last && !given[k] && end - p >= 2 * kDwordLineRoom) {
+            uint64_t eight;
+            if (const char* next = MatchDwordLinesTwice(p, k, eight)) {
+                std::memcpy(bytes + 4 * (k - 1), &eight, 8);
+                given[k - 1] = given[k] = 1;
+                line += 2;
+                k += 2;
+                p = next;
+                continue;
+            }
         }
         uint32_t four;
-        const char* lineEnd = MatchDwordLine(p, k, four);
-        if (lineEnd == nullptr) break;
-        if (lineEnd[0] == '\r' && lineEnd[1] == '\n') {
-            p = lineEnd + 2;
-        } else if (lineEnd[0] == '\n') {
-            p = lineEnd + 1;
-        } else {
-            break;
-        }
+        const char* next = end - p >= kDwordLineRoom ? MatchDwordLine(p, k, four) : nullptr;
+        if (next == nullptr) break;
         std::memcpy(bytes + 4 * (k - 1), &four, 4);
         given[k - 1] = 1;
         ++line;
+        ++k;
+        p = next;
     }
     line_ = line;
     NewLine(p);  // the start of line line_, not taken

@@ -76,8 +76,9 @@ public:
     // The whole text at once.
     explicit AwlLexer(std::string_view text);
     // The text read from source as it is needed, whole lines at a time, into
-    // a buffer of bufferBytes (it grows for a longer line).
-    static constexpr size_t kBufferBytes = size_t{1} << 20;
+    // a buffer of bufferBytes (it grows for a longer line). A quarter of a
+    // megabyte stays in the processor's cache from the copy to the reading.
+    static constexpr size_t kBufferBytes = size_t{1} << 18;
     explicit AwlLexer(TextSource& source, size_t bufferBytes = kBufferBytes);
 
     const Token& Peek();

@@ -18,7 +18,7 @@
 namespace lumafold {
 namespace {
 
-constexpr size_t kBufferSize = size_t{1} << 20;
+constexpr size_t kBufferSize = size_t{1} << 18;  // stays in the cache between formatting and the copy into the file
 constexpr size_t kLineRoom = 128;  // more than the longest data line
 static_assert(kLineRoom >= 2 * kDwordLineRoom);
 

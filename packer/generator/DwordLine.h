@@ -122,29 +122,84 @@ inline char* PutDwordLinesTwice(char* p, int32_t k, uint64_t eight) {
     return p;
 }
 
-// Whether the text at p (at least kDwordLineRoom bytes) starts with DW line
-// k as PutDwordLine writes it: then four gets its bytes and the result is
-// where its line end starts; nullptr otherwise. Compared a word at a time.
-inline const char* MatchDwordLine(const char* p, int32_t k, uint32_t& four) {
-    auto word = [](const char* at) {
-        uint64_t w;
-        std::memcpy(&w, at, 8);
-        return w;
-    };
+namespace dword_line {
+
+inline uint64_t Word(const char* at) {
+    uint64_t w;
+    std::memcpy(&w, at, 8);
+    return w;
+}
+
+// Not 0 where the text at p differs from the start of line k, whose length
+// (17 to 20) goes to size: compared as its first 16 bytes and its last 8.
+inline uint64_t StartDiffers(const char* p, int32_t k, size_t& size) {
     const size_t i = static_cast<size_t>(k - 1);
     const char* start = kDwordLineStarts.text[i];
-    const size_t size = kDwordLineStarts.size[i];  // 17 to 20: the first 16 bytes and the last 8
-    uint64_t differ = (word(p) ^ word(start)) | (word(p + 8) ^ word(start + 8)) |
-                      (word(p + size - 8) ^ word(start + size - 8));
-    p += size;
-    const uint64_t digits = word(p);
-    four = DwordOfDigits(digits);
-    const uint32_t comment = CommentCharacters(four);
+    size = kDwordLineStarts.size[i];
+    return (Word(p) ^ Word(start)) | (Word(p + 8) ^ Word(start + 8)) | (Word(p + size - 8) ^ Word(start + size - 8));
+}
+
+// Not 0 where the text after the digits differs from "; // " and the
+// comment characters.
+inline uint64_t TailDiffers(const char* afterDigits, uint32_t comment) {
     uint32_t shown;
-    std::memcpy(&shown, p + 13, 4);
-    differ |= (digits ^ DwordDigits(four)) | (word(p + 8) ^ (kDwordLineTail | uint64_t{comment} << 40)) |
-              (shown ^ comment);
-    return differ == 0 ? p + 17 : nullptr;
+    std::memcpy(&shown, afterDigits + 5, 4);
+    return (Word(afterDigits) ^ (kDwordLineTail | uint64_t{comment} << 40)) | (shown ^ comment);
+}
+
+// After the CR LF or LF at p; nullptr for anything else.
+inline const char* AfterLineEnd(const char* p) {
+    const char* last = p + (p[0] == '\r');
+    return *last == '\n' ? last + 1 : nullptr;
+}
+
+} // namespace dword_line
+
+// Whether the text at p (at least kDwordLineRoom bytes) starts with DW line
+// k as PutDwordLine writes it, with CR LF or LF: then four gets its bytes
+// and the result is where the next line starts; nullptr otherwise. Compared
+// a word at a time.
+inline const char* MatchDwordLine(const char* p, int32_t k, uint32_t& four) {
+    using namespace dword_line;
+    size_t size;
+    uint64_t differ = StartDiffers(p, k, size);
+    p += size;
+    const uint64_t digits = Word(p);
+    four = DwordOfDigits(digits);
+    differ |= (digits ^ DwordDigits(four)) | TailDiffers(p + 8, CommentCharacters(four));
+    return differ == 0 ? AfterLineEnd(p + 17) : nullptr;
+}
+
+// The same for lines k and k + 1 at once (at least 2 * kDwordLineRoom bytes
+// at p), eight getting their bytes: the sixteen digits are read and checked
+// in one vector.
+inline const char* MatchDwordLinesTwice(const char* p, int32_t k, uint64_t& eight) {
+    using namespace dword_line;
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Halves = uint16_t __attribute__((vector_size(16)));
+    using Words = uint64_t __attribute__((vector_size(16)));
+    size_t size;
+    uint64_t differ = StartDiffers(p, k, size);
+    const char* first = p + size;
+    const char* second = AfterLineEnd(first + 17);
+    if (second == nullptr) return nullptr;
+    differ |= StartDiffers(second, k + 1, size);
+    second += size;
+    const Words text{Word(first), Word(second)};
+    // A digit's value is its low nibble, plus 9 for a letter (bit 6 set);
+    // anything else gives a value whose digits differ from it.
+    const Bytes chars = reinterpret_cast<Bytes>(text);
+    const Bytes nibbles = (chars & 15) + ((chars >> 6) & 1) * 9;
+    const Halves pairs = reinterpret_cast<Halves>(nibbles);  // first digit in the low byte
+    using Eight = uint8_t __attribute__((vector_size(8)));
+    const Eight values = __builtin_convertvector(((pairs & 15) << 4) | ((pairs >> 8) & 15), Eight);
+    std::memcpy(&eight, &values, 8);
+    uint64_t digits[2];
+    DwordDigitsTwice(eight, digits[0], digits[1]);
+    const uint64_t comments = CommentCharacters(eight);
+    differ |= (digits[0] ^ text[0]) | (digits[1] ^ text[1]) | TailDiffers(first + 8, static_cast<uint32_t>(comments)) |
+              TailDiffers(second + 8, static_cast<uint32_t>(comments >> 32));
+    return differ == 0 ? AfterLineEnd(second + 17) : nullptr;
 }
 
 } // namespace lumafold
