@@ -143,10 +143,9 @@ TEST_F(Extract, RemovesWhatAKilledRunLeftButNotALiveRunsFile) {
 }
 
 // Many files go to disk in groups, each made durable by one sync: a failure
-// in a later group still leaves every file before it written and listed.
+// amid a later group still leaves every file before it written and listed.
 TEST(ExtractFiles, AFailureInALaterGroupKeepsEveryFileBeforeIt) {
     TempDir dir;
-    const std::string target = dir.MakeDir("out");
     extract::AwlContent content;
     for (int i = 0; i < 300; ++i) {
         extract::PackedFile f;
@@ -154,19 +153,25 @@ TEST(ExtractFiles, AFailureInALaterGroupKeepsEveryFileBeforeIt) {
         f.bytes = "file " + std::to_string(i);
         content.files.push_back(f);
     }
-    dir.MakeDir("out/f1200");  // a directory where the 201st file should go
-    dir.Write("out/f1200/inside", "x");
-    std::vector<std::string> written;
-    const auto failure = extract::ExtractFiles(content, target, written);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->path, target + "/f1200");
-    ASSERT_EQ(written.size(), 200u);
-    std::vector<std::string> names;
-    for (int i = 0; i <= 200; ++i) names.push_back("f" + std::to_string(1000 + i));
-    EXPECT_EQ(NamesIn(target), names);  // no temporary file left
-    for (int i = 0; i < 200; ++i) {
-        EXPECT_EQ(written[static_cast<size_t>(i)], target + "/" + names[static_cast<size_t>(i)]);
-        EXPECT_EQ(ReadFile(written[static_cast<size_t>(i)]), "file " + std::to_string(i));
+    for (const int failing : {203, 200}) {  // amid a group, at a group's start
+        SCOPED_TRACE(failing);
+        const std::string out = "out" + std::to_string(failing);
+        const std::string target = dir.MakeDir(out);
+        const std::string blocked = "f" + std::to_string(1000 + failing);
+        dir.MakeDir(out + "/" + blocked);  // a directory where the file should go
+        dir.Write(out + "/" + blocked + "/inside", "x");
+        std::vector<std::string> written;
+        const auto failure = extract::ExtractFiles(content, target, written);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->path, target + "/" + blocked);
+        ASSERT_EQ(written.size(), static_cast<size_t>(failing));
+        std::vector<std::string> names;
+        for (int i = 0; i <= failing; ++i) names.push_back("f" + std::to_string(1000 + i));
+        EXPECT_EQ(NamesIn(target), names);  // no temporary file left
+        for (int i = 0; i < failing; ++i) {
+            EXPECT_EQ(written[static_cast<size_t>(i)], target + "/" + names[static_cast<size_t>(i)]);
+            EXPECT_EQ(ReadFile(written[static_cast<size_t>(i)]), "file " + std::to_string(i));
+        }
     }
 }
 
