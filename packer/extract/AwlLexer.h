@@ -20,17 +20,6 @@ inline constexpr size_t kMaxLineBytes = 64 * 1024;
 class AwlError : public std::runtime_error {
 public:
     AwlError(int line, const std::string& text) : std::runtime_error(text), line_(line) {}
-    // Right after a statement's ";": the text of a // comment on the same
-    // line, without the // and one blank after it and without the line end;
-    // nothing when no comment follows.
-    std::optional<std::string_view> SameLineComment();
-
-    // The fastest way, over lines exactly as our writer writes them (with CR
-    // LF or LF), for k = first, first + 1, ... up to last: the four bytes of
-    // line k go to bytes + 4 * (k - 1) and given[k - 1] is set. Stops before
-    // the first other line, or one whose element is given already, and
-    // returns its k; takes nothing from a line that is not whole here.
-    int32_t TakeOwnDwordLines(int32_t first, int32_t last, char* bytes, uint8_t* given);
 
     int Line() const { return line_; }
 
