@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "BatchRun.h"
 #include "Extraction.h"
+#include "FileSizeLimit.h"
 #include "FixedLocale.h"
 #include "PackedSite.h"
 #include "ReadBackRun.h"
@@ -125,6 +126,30 @@ TEST_F(Extract, AFailedWriteListsTheFilesWrittenBefore) {
     EXPECT_NE(err.str().find("1 of 3 files were written before:\n  " + target + "/index.htm\n"), std::string::npos)
         << err.str();
     EXPECT_EQ(NamesIn(target), (std::vector<std::string>{"index.htm", "it's.txt"}));  // no temporary file left
+}
+
+TEST_F(Extract, AFullDiskKeepsTheOlderFileAndListsTheFilesWrittenBefore) {
+    PackedSite big;
+    big.Add("a.txt", "first");
+    big.Add("b.txt", "second");
+    big.Add("large.bin", std::string(3000, 'x'));
+    big.Add("z.txt", "last");
+    const std::string awl = big.WriteSource(dir, "big.AWL");
+    const std::string target = dir.MakeDir("big");
+    dir.Write("big/large.bin", "older large.bin");
+    int code = 0;
+    {
+        const FileSizeLimit limit(2000);  // the one larger file does not fit
+        ASSERT_TRUE(limit.Ok());
+        code = Run(ReadBackOptions::Mode::Extract, awl, target);
+    }
+    EXPECT_EQ(code, kExitWriteFailed);
+    EXPECT_NE(err.str().find("cannot write " + target + "/large.bin: File too large\n"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("2 of 4 files were written before:\n  " + target + "/a.txt\n  " + target + "/b.txt\n"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(ReadFile(target + "/large.bin"), "older large.bin");
+    EXPECT_EQ(NamesIn(target), (std::vector<std::string>{"a.txt", "b.txt", "large.bin"}));  // no temporary file left
 }
 
 TEST_F(Extract, RemovesWhatAKilledRunLeftButNotALiveRunsFile) {

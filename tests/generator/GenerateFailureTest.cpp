@@ -1,12 +1,11 @@
 // Generate runs that cannot complete: the output cannot be written, or the
 // user answers No to a later question. Nothing on disk is lost either way.
+#include "FileSizeLimit.h"
 #include "GenerateCommand.h"
 #include "GeneratorFixture.h"
 #include "Paths.h"
 #include "UnprivilegedScope.h"
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace lumafold::test {
@@ -43,31 +42,6 @@ TEST_F(GenerateFailureTest, ReadOnlyDirectoryKeepsTheOlderSource) {
     EXPECT_EQ(ReadFile(out), "older source");
     EXPECT_EQ(NamesIn(outDir), std::vector<std::string>{"site.AWL"});
 }
-
-// Lets the files this process writes grow to at most limit bytes, as a full
-// disk would, and turns the signal for a larger file into a failed write.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = limit;
-        ok_ = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool Ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = SIG_DFL;
-    bool ok_ = false;
-};
 
 TEST_F(GenerateFailureTest, FullDiskKeepsTheOlderSourceAndLeavesNoPart) {
     // Some 320 KB of AWL text: more than the writer's buffer holds at once.
