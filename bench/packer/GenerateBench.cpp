@@ -142,6 +142,8 @@ void RunProgram(const std::vector<std::string>& args) {
 }
 
 // The reader alone: the source read and checked, every file's bytes in memory.
+// Its best run finds that memory (33 MB) mapped by the runs before, which
+// the --extract process pays for again (some 8000 page faults).
 void ReadAwl(const std::string& path) {
     std::string reason;
     auto file = extract::SourceFile::Open(path, reason);
