@@ -1,6 +1,7 @@
 #include "AwlLexer.h"
 
 #include "DwordLine.h"
+#include "LinePieces.h"
 
 #include <algorithm>
 #include <array>
@@ -69,40 +70,18 @@ bool SameWord(std::string_view a, std::string_view b) {
 
 AwlLexer::AwlLexer(std::string_view text) : pos_(text.data()), end_(text.data() + text.size()) { NewLine(pos_); }
 
-AwlLexer::AwlLexer(TextSource& source, size_t bufferBytes)
-    : source_(&source), buffer_(std::max<size_t>(bufferBytes, 64)), sourceDone_(false), pos_(buffer_.data()),
-      end_(buffer_.data()) {
+AwlLexer::AwlLexer(LinePieces& pieces) : pieces_(&pieces), pos_(nullptr), end_(nullptr) {
     NewLine(pos_);
     Refill();
 }
 
 bool AwlLexer::Refill() {
-    if (sourceDone_) return false;
-    // What follows the last whole line moves to the front.
-    const size_t rest = held_ - static_cast<size_t>(end_ - buffer_.data());
-    std::memmove(buffer_.data(), end_, rest);
-    held_ = rest;
-    const char* lineEnd = nullptr;
-    while (!sourceDone_) {
-        if (held_ == buffer_.size()) {
-            // A whole buffer without a line end: too long, or a small buffer.
-            if (buffer_.size() > kMaxLineBytes) {
-                NewLine(buffer_.data());
-                LongLine();
-            }
-            buffer_.resize(buffer_.size() * 2);
-        }
-        const size_t got = source_->Read(buffer_.data() + held_, buffer_.size() - held_);
-        sourceDone_ = got == 0;
-        held_ += got;
-        lineEnd = nullptr;
-        for (const char* p = buffer_.data() + held_; p > buffer_.data() && !lineEnd; --p)
-            if (p[-1] == '\n') lineEnd = p;
-        if (lineEnd && held_ > buffer_.size() / 2) break;
-    }
-    end_ = sourceDone_ ? buffer_.data() + held_ : lineEnd;
-    NewLine(buffer_.data());
-    return held_ > 0;
+    if (pieces_ == nullptr) return false;
+    const LinePieces::Piece piece = pieces_->Next();
+    end_ = piece.end;
+    NewLine(piece.begin);
+    if (piece.lineTooLong) LongLine();
+    return piece.begin != piece.end;
 }
 
 void AwlLexer::NewLine(const char* next) {
@@ -301,6 +280,10 @@ int32_t AwlLexer::TakeOwnDwordLines(int32_t first, int32_t last, char* bytes, ui
             p = pos_;
             end = end_;
         }
+        // The text comes from a buffer that the reading thread has just
+        // filled on the other core: asked for ahead, its cache lines are
+        // here in time (without, lexing takes twice as long).
+        __builtin_prefetch(p + 2048);
         // Two lines at a time where two follow; the few lines before a
         // refill take the common way.
         if (k < last && !given[k] && end - p >= 2 * kDwordLineRoom) {

@@ -43,13 +43,15 @@ struct Token {
 };
 
 // Where a long source comes from, piece by piece: a file is read through
-// one buffer that stays in the cache instead of being held whole.
+// buffers that stay in the cache instead of being held whole.
 class TextSource {
 public:
     virtual ~TextSource() = default;
     // Up to size bytes into dst; 0 at the end. Throws SourceReadError.
     virtual size_t Read(char* dst, size_t size) = 0;
 };
+
+class LinePieces;
 
 // The source itself could not be read (not a fault of its text).
 class SourceReadError : public std::runtime_error {
@@ -64,11 +66,10 @@ class AwlLexer {
 public:
     // The whole text at once.
     explicit AwlLexer(std::string_view text);
-    // The text read from source as it is needed, whole lines at a time, into
-    // a buffer of bufferBytes (it grows for a longer line). A quarter of a
-    // megabyte stays in the processor's cache from the copy to the reading.
+    // A long text in pieces of whole lines. A quarter of a megabyte stays in
+    // the processor's cache from the copy to the reading.
     static constexpr size_t kBufferBytes = size_t{1} << 18;
-    explicit AwlLexer(TextSource& source, size_t bufferBytes = kBufferBytes);
+    explicit AwlLexer(LinePieces& pieces);
 
     const Token& Peek();
     Token Take();
@@ -104,15 +105,12 @@ public:
 private:
     void SkipSpace();
     void NewLine(const char* next);
-    // More lines into the buffer once pos_ has reached end_; false at the end.
+    // The next piece of lines once pos_ has reached end_; false at the end.
     bool Refill();
     Token Scan();
     [[noreturn]] void LongLine() const;
 
-    TextSource* source_ = nullptr;
-    std::vector<char> buffer_;
-    size_t held_ = 0;        // bytes in buffer_
-    bool sourceDone_ = true;
+    LinePieces* pieces_ = nullptr;
     const char* pos_;
     const char* end_;        // after the last whole line held
     const char* limit_;  // where the current line grows too long

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace lumafold::extract {
@@ -47,7 +48,8 @@ struct ContentBlock {
 class Reader {
 public:
     explicit Reader(std::string_view text) : lex_(text) {}
-    Reader(TextSource& source, size_t bufferBytes) : lex_(source, bufferBytes) {}
+    Reader(TextSource& source, size_t bufferBytes, LinePieces::Reading reading)
+        : pieces_(std::make_unique<LinePieces>(source, bufferBytes, reading)), lex_(*pieces_) {}
 
     AwlContent Read() {
         while (lex_.Peek().kind != TokenKind::End) {
@@ -436,6 +438,7 @@ private:
         }
     }
 
+    std::unique_ptr<LinePieces> pieces_;  // where the text comes from, unless given whole
     AwlLexer lex_;
     std::string where_;
     std::map<int, int> blockLines_;  // DB number -> line of its DATA_BLOCK
@@ -446,7 +449,7 @@ private:
 };
 
 template <typename... Text>
-AwlReadResult Read(Text&... text) {
+AwlReadResult Read(Text&&... text) {
     AwlReadResult result;
     try {
         Reader reader(text...);
@@ -464,6 +467,8 @@ AwlReadResult Read(Text&... text) {
 
 AwlReadResult ReadAwlSource(std::string_view text) { return Read(text); }
 
-AwlReadResult ReadAwlSource(TextSource& source, size_t bufferBytes) { return Read(source, bufferBytes); }
+AwlReadResult ReadAwlSource(TextSource& source, size_t bufferBytes, LinePieces::Reading reading) {
+    return Read(source, bufferBytes, reading);
+}
 
 } // namespace lumafold::extract

@@ -7,13 +7,16 @@
 
 #include "AwlContent.h"
 #include "AwlLexer.h"
+#include "LinePieces.h"
 
 #include <string_view>
 
 namespace lumafold::extract {
 
 AwlReadResult ReadAwlSource(std::string_view text);
-// The same for a source read piece by piece.
-AwlReadResult ReadAwlSource(TextSource& source, size_t bufferBytes = AwlLexer::kBufferBytes);
+// The same for a source read piece by piece, ahead by a thread of its own
+// or in turn (LinePieces).
+AwlReadResult ReadAwlSource(TextSource& source, size_t bufferBytes = AwlLexer::kBufferBytes,
+                            LinePieces::Reading reading = LinePieces::Reading::Ahead);
 
 } // namespace lumafold::extract

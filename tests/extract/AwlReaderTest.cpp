@@ -16,13 +16,21 @@ namespace {
 
 using extract::AwlReadResult;
 using extract::ReadAwlSource;
+using Reading = extract::LinePieces::Reading;
 
-// Hands the text out in small pieces, so that lines cross every read.
+std::string ReadingName(Reading reading) { return reading == Reading::Ahead ? "read ahead" : "read in turn"; }
+
+// Hands the text out in small pieces, so that lines cross every read,
+// and, where failAt is given, fails as a disk does once that many bytes are
+// read.
 class PieceSource final : public extract::TextSource {
 public:
-    PieceSource(std::string text, size_t piece) : text_(std::move(text)), piece_(piece) {}
+    static constexpr size_t kNever = std::string::npos;
+    PieceSource(std::string text, size_t piece, size_t failAt = kNever)
+        : text_(std::move(text)), piece_(piece), failAt_(failAt) {}
     size_t Read(char* dst, size_t size) override {
-        const size_t n = std::min({size, piece_, text_.size() - at_});
+        if (at_ == failAt_) throw extract::SourceReadError("Input/output error");
+        const size_t n = std::min({size, piece_, text_.size() - at_, failAt_ - at_});
         std::copy_n(text_.data() + at_, n, dst);
         at_ += n;
         return n;
@@ -31,8 +39,36 @@ public:
 private:
     std::string text_;
     size_t piece_;
+    size_t failAt_;
     size_t at_ = 0;
 };
+
+// Pieces of 7 bytes through a buffer too small for the fast way over our DW
+// lines (and too small for a long line, so that it grows), and pieces of
+// 1000 through one that refills amid a block's DW lines; each read in turn
+// and ahead.
+struct Piecewise {
+    size_t piece;
+    size_t buffer;
+    Reading reading;
+};
+std::vector<Piecewise> EveryPiecewiseReading() {
+    std::vector<Piecewise> all;
+    for (const Reading reading : {Reading::InTurn, Reading::Ahead})
+        for (const auto& [piece, buffer] : {std::pair<size_t, size_t>{7, 64}, {1000, 4096}})
+            all.push_back({piece, buffer, reading});
+    return all;
+}
+
+std::string Name(const Piecewise& p) {
+    return "pieces of " + std::to_string(p.piece) + " through " + std::to_string(p.buffer) + " bytes, " +
+           ReadingName(p.reading);
+}
+
+AwlReadResult ReadPiecewise(const std::string& text, const Piecewise& p, size_t failAt = PieceSource::kNever) {
+    PieceSource pieces(text, p.piece, failAt);
+    return ReadAwlSource(pieces, p.buffer, p.reading);
+}
 
 class ReadBack : public ::testing::Test {
 protected:
@@ -41,18 +77,15 @@ protected:
     TempDir dir;
 };
 
-// Every way of reading: the whole text, pieces through a buffer too small
-// for the fast way over our DW lines, and pieces through one that refills
-// amid a block's DW lines.
+// Every way of reading: the whole text and every piecewise reading.
 void ExpectReadsBack(const PackedSite& site, const std::string& text, const std::string& what) {
     SCOPED_TRACE(what);
     const AwlReadResult whole = ReadAwlSource(text);
     ASSERT_TRUE(whole.content) << whole.problem.line << ": " << whole.problem.text;
     ExpectSameFiles(site, *whole.content);
-    for (const auto& [piece, buffer] : {std::pair<size_t, size_t>{7, 64}, {1000, 4096}}) {
-        SCOPED_TRACE("pieces of " + std::to_string(piece) + " through " + std::to_string(buffer) + " bytes");
-        PieceSource pieces(text, piece);
-        const AwlReadResult piecewise = ReadAwlSource(pieces, buffer);
+    for (const Piecewise& p : EveryPiecewiseReading()) {
+        SCOPED_TRACE(Name(p));
+        const AwlReadResult piecewise = ReadPiecewise(text, p);
         ASSERT_TRUE(piecewise.content) << piecewise.problem.line << ": " << piecewise.problem.text;
         ExpectSameFiles(site, *piecewise.content);
     }
@@ -228,11 +261,49 @@ TEST_F(ReadBack, RefusesDamageAtItsLine) {
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.what);
-        const AwlReadResult r = ReadAwlSource(c.edit(t));
+        const std::string damaged = c.edit(t);
+        const AwlReadResult r = ReadAwlSource(damaged);
         ASSERT_FALSE(r.content);
         EXPECT_FALSE(r.unreadable);
         EXPECT_EQ(r.problem.line, c.line) << r.problem.text;
         EXPECT_NE(r.problem.text.find(c.message), std::string::npos) << r.problem.text;
+        // Read in pieces, the same refusal at the same line.
+        for (const Piecewise& p : EveryPiecewiseReading()) {
+            SCOPED_TRACE(Name(p));
+            const AwlReadResult piecewise = ReadPiecewise(damaged, p);
+            ASSERT_FALSE(piecewise.content);
+            EXPECT_FALSE(piecewise.unreadable);
+            EXPECT_EQ(piecewise.problem.line, r.problem.line);
+            EXPECT_EQ(piecewise.problem.text, r.problem.text);
+        }
+    }
+}
+
+// A source that fails amid the reading is unreadable, with the reason the
+// system gave, wherever it fails, also when the thread that reads ahead
+// meets the failure long before the lexer gets there; damage in the text
+// before that place is refused as damage.
+TEST_F(ReadBack, AFailingSourceIsUnreadableAndDamageBeforeTheFailureIsRefused) {
+    std::mt19937 rng(20021212);
+    const PackedSite site = RandomSite(rng, 900, 12, false);
+    const std::string t = Source(site);
+    ASSERT_GT(t.size(), 100000u);
+    const std::string damaged = ReplacedOnce(t, "TYPE", "TYPO");
+    const int damageLine = LineOf(t, "TYPE");
+    for (const Piecewise& p : EveryPiecewiseReading()) {
+        SCOPED_TRACE(Name(p));
+        for (const size_t failAt : {size_t{0}, size_t{100}, t.size() / 2, t.size() - 1, t.size()}) {
+            SCOPED_TRACE("failing at byte " + std::to_string(failAt));
+            const AwlReadResult r = ReadPiecewise(t, p, failAt);
+            ASSERT_FALSE(r.content);
+            EXPECT_TRUE(r.unreadable);
+            EXPECT_EQ(r.problem.text, "Input/output error");
+        }
+        const AwlReadResult r = ReadPiecewise(damaged, p, t.size() / 2);
+        ASSERT_FALSE(r.content);
+        EXPECT_FALSE(r.unreadable);
+        EXPECT_EQ(r.problem.line, damageLine);
+        EXPECT_NE(r.problem.text.find("TYPE or DATA_BLOCK expected, not TYPO"), std::string::npos) << r.problem.text;
     }
 }
 
