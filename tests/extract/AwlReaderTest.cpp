@@ -4,6 +4,7 @@
 #include "AwlReader.h"
 #include "FixedLocale.h"
 #include "PackedSite.h"
+#include "PieceSource.h"
 
 #include <gtest/gtest.h>
 
@@ -19,29 +20,6 @@ using extract::ReadAwlSource;
 using Reading = extract::LinePieces::Reading;
 
 std::string ReadingName(Reading reading) { return reading == Reading::Ahead ? "read ahead" : "read in turn"; }
-
-// Hands the text out in small pieces, so that lines cross every read,
-// and, where failAt is given, fails as a disk does once that many bytes are
-// read.
-class PieceSource final : public extract::TextSource {
-public:
-    static constexpr size_t kNever = std::string::npos;
-    PieceSource(std::string text, size_t piece, size_t failAt = kNever)
-        : text_(std::move(text)), piece_(piece), failAt_(failAt) {}
-    size_t Read(char* dst, size_t size) override {
-        if (at_ == failAt_) throw extract::SourceReadError("Input/output error");
-        const size_t n = std::min({size, piece_, text_.size() - at_, failAt_ - at_});
-        std::copy_n(text_.data() + at_, n, dst);
-        at_ += n;
-        return n;
-    }
-
-private:
-    std::string text_;
-    size_t piece_;
-    size_t failAt_;
-    size_t at_ = 0;
-};
 
 // Pieces of 7 bytes through a buffer too small for the fast way over our DW
 // lines (and too small for a long line, so that it grows), and pieces of

@@ -1,10 +1,13 @@
-// Fuzz target for the AWL reader. Two properties: whatever text the reader
+// Fuzz target for the AWL reader. Three properties: whatever text the reader
 // takes, the writer writes those files again and the reader gives them back
-// unchanged; and the input taken as the files of a project, generated and
-// read back, gives every file back byte for byte and by name.
+// unchanged; the text read in pieces, in turn and ahead by a thread, gives
+// what the whole text gives, or the same refusal at the same line; and the
+// input taken as the files of a project, generated and read back, gives
+// every file back byte for byte and by name.
 #include "AwlReader.h"
 #include "AwlWriter.h"
 #include "CodePage.h"
+#include "PieceSource.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -91,6 +94,27 @@ void Rewritten(const AwlContent& content) {
     RequireSame(plan, ReadAwlSource(Generated(plan)), bytes);
 }
 
+// Pieces of 7 bytes through a buffer of 64, which grows for a longer line.
+// A line of a whole grown buffer (128 KB) is refused where it starts, before
+// the whole text's lexer would come to its end: shorter texts only.
+void ReadInPieces(const std::string& input, const AwlReadResult& whole) {
+    if (input.size() >= 65536) return;
+    for (const LinePieces::Reading reading : {LinePieces::Reading::InTurn, LinePieces::Reading::Ahead}) {
+        lumafold::test::PieceSource pieces(input, 7);
+        const AwlReadResult back = ReadAwlSource(pieces, 64, reading);
+        Require(back.content.has_value() == whole.content.has_value(), "taken whole, not in pieces, or the reverse");
+        Require(back.problem.line == whole.problem.line && back.problem.text == whole.problem.text,
+                "another refusal in pieces");
+        if (!back.content) continue;
+        Require(back.content->indexDB == whole.content->indexDB, "index block in pieces");
+        Require(back.content->files.size() == whole.content->files.size(), "number of files in pieces");
+        for (size_t i = 0; i < back.content->files.size(); ++i) {
+            Require(back.content->files[i].nameCp == whole.content->files[i].nameCp, "name in pieces");
+            Require(back.content->files[i].bytes == whole.content->files[i].bytes, "bytes in pieces");
+        }
+    }
+}
+
 // The input as up to eight files, cut at its 0xFF bytes, under names built
 // from the characters a name needs escapes or the code page for.
 void Packed(const std::string& input) {
@@ -118,6 +142,7 @@ void Packed(const std::string& input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
     const AwlReadResult read = ReadAwlSource(input);
+    ReadInPieces(input, read);
     if (read.content) Rewritten(*read.content);
     Packed(input);
     return 0;
