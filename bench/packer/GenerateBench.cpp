@@ -15,6 +15,7 @@
 #include "SourceFile.h"
 #include "WorstCaseProject.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,9 +49,18 @@ public:
 struct Cost {
     Seconds wall = 1e30;
     Seconds cpu = 1e30;
+    std::vector<Seconds> walls;  // of every run, for the median
     void KeepBest(const Cost& other) {
         wall = std::min(wall, other.wall);
         cpu = std::min(cpu, other.cpu);
+        walls.push_back(other.wall);
+    }
+    // The best run shows what the code costs; the median how steadily.
+    Seconds MedianWall() const {
+        std::vector<Seconds> sorted = walls;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t n = sorted.size();
+        return n == 0 ? wall : n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
     }
 };
 
@@ -69,7 +79,10 @@ Cost Timed(F&& f) {
     const Seconds cpu = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     f();
-    return Cost{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), CpuSeconds() - cpu};
+    Cost c;
+    c.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    c.cpu = CpuSeconds() - cpu;
+    return c;
 }
 
 template <typename F>
@@ -275,6 +288,11 @@ int Main(int argc, char** argv) {
                 "lumafold-gen's; cpu %.3f s, %.2fx the writer's\n",
                 extract.wall, MBps(output, extract.wall), extract.wall / writer.wall, extract.wall / process.wall,
                 extract.cpu, extract.cpu / writer.cpu);
+    std::printf("  medians: writer %.3f s, plain write %.3f s, lumafold-gen %.3f s (%.2fx the plain write), "
+                "--extract %.3f s (%.2fx the writer's)\n",
+                writer.MedianWall(), plain.MedianWall(), process.MedianWall(),
+                process.MedianWall() / plain.MedianWall(), extract.MedianWall(),
+                extract.MedianWall() / writer.MedianWall());
     fs::remove_all(dir);
     return 0;
 }
