@@ -2,7 +2,6 @@
 
 #include "CodePage.h"
 #include "FileKind.h"
-#include "Paths.h"
 #include "PlatformFiles.h"
 #include "VarList.h"
 
@@ -14,13 +13,6 @@ namespace {
 
 constexpr const char* kCantGenerate = "Can't generate";
 constexpr const char* kCrLf = "\r\n";
-
-// Where a real file is read from.
-std::string SourceOf(const FileEntry& entry, const std::string& baseDir) {
-    const std::string path = entry.GetFullPath();
-    if (baseDir.empty() || IsRooted(path)) return path;
-    return JoinPath(baseDir, path);
-}
 
 // The length of a real file, or a Questionable saying why it has none.
 std::optional<Questionable> Inspect(const std::string& source, const FileEntry& entry, int listPosition,
@@ -86,7 +78,7 @@ std::optional<Questionable> Prepare(const FileEntry& entry, int listPosition, co
         p.length = kSiteBytes;
     } else {
         long long length = 0;
-        const std::string source = SourceOf(entry, baseDir);
+        const std::string source = entry.SourcePath(baseDir);
         if (auto q = Inspect(source, entry, listPosition, length)) return q;
         p.source = source;
         p.length = static_cast<int32_t>(length);

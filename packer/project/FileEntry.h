@@ -12,6 +12,10 @@ struct FileEntry {
 
     // directory, a separator unless it already ends in one, and the name.
     std::string GetFullPath() const;
+    // Where the file is read from: its full path, taken from baseDir (the
+    // project's folder) when it is relative, not from wherever the program
+    // was started.
+    std::string SourcePath(const std::string& baseDir) const;
 };
 
 } // namespace lumafold

@@ -49,7 +49,7 @@ TableOutcome CollectTable(const Project& project) {
         ReportRow row{entry.name, int64_t{project.IndexDB} + pos, kSiteSize};
         if (!IsSite(entry.name)) {
             row.printedName = entry.GetFullPath();
-            const std::optional<int64_t> length = ReadableLength(row.printedName, out.failure);
+            const std::optional<int64_t> length = ReadableLength(entry.SourcePath(project.projectDir), out.failure);
             if (!length) return out;
             row.size = EntrySize(*length);
         }

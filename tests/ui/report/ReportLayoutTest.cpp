@@ -226,6 +226,26 @@ TEST_F(ReportProject, AFileThatIsGoneOrUnreadableIsNamed) {
     EXPECT_EQ(out.failure, "File \"" + dir.File("sub.htm") + "\" doesn't exist ... ");
 }
 
+// Entries kept relative in the project file (a bare name, a subfolder) are
+// read from the project's folder, as Generate reads them, wherever the
+// program was started; the table prints them as the project holds them.
+TEST_F(ReportProject, RelativeEntriesAreReadFromTheProjectsFolder) {
+    dir.MakeDir("pages");
+    dir.WriteSized("index.htm", 10);
+    dir.WriteSized("pages/a.htm", 7);
+    project.projectDir = dir.Path() + "/";
+    project.files.Add(FileEntry{"index.htm", "", false});
+    project.files.Add(FileEntry{"a.htm", "pages", false});
+    const ReportTable table = Table();
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.rows[0].size, 110);
+    EXPECT_EQ(table.rows[1].size, 108);
+    EXPECT_EQ(table.rows[1].printedName, "pages/a.htm");
+
+    project.files.Add(FileEntry{"gone.htm", "", false});
+    EXPECT_EQ(CollectTable(project).failure, "File \"" + dir.File("gone.htm") + "\" doesn't exist ... ");
+}
+
 class ReportPagination : public ReportProject {
 protected:
     std::vector<ReportPage> Pages(int entries, const PageFigures& figures) {
