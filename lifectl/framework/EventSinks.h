@@ -20,6 +20,16 @@ public:
     // Calls every sink with the event when the map lists it; answers whether it does.
     bool Fire(const AFX_EVENTMAP& map, DISPID dispid);
     void ReleaseAll();
+    // The connections in the order they were made, as the platform's CONNECTDATA
+    // (sink, cookie); the references stay the list's.
+    template <class ConnectData> std::vector<ConnectData> Connections() const
+    {
+        std::vector<ConnectData> connections;
+        connections.reserve(m_sinks.size());
+        for (const auto& [cookie, sink] : m_sinks)
+            connections.push_back({sink, cookie});
+        return connections;
+    }
 
 private:
     std::vector<std::pair<DWORD, IDispatch*>> m_sinks;

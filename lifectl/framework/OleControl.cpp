@@ -1,6 +1,7 @@
 #include "OleControl.h"
 
 #include "DispatchException.h"
+#include "EnumOnSnapshot.h"
 #include "GuardedCall.h"
 #include "WindowApi.h"
 
@@ -324,6 +325,12 @@ bool COleControl::FireEvent(DISPID dispid)
     return m_eventPoint.m_sinks.Fire(GetEventMap(), dispid);
 }
 
+HRESULT COleControl::EnumConnectionPoints(IEnumConnectionPoints** ppEnum)
+{
+    return CEnumOnSnapshot<IEnumConnectionPoints, IConnectionPoint*>::Create(
+        IID_IEnumConnectionPoints, [this] { return std::vector<IConnectionPoint*>{&m_eventPoint}; }, ppEnum);
+}
+
 HRESULT COleControl::FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP)
 {
     if (ppCP == nullptr)
@@ -356,6 +363,15 @@ HRESULT COleControl::EventConnectionPoint::GetConnectionInterface(IID* pIID)
     return S_OK;
 }
 
+HRESULT COleControl::EventConnectionPoint::GetConnectionPointContainer(IConnectionPointContainer** ppCPC)
+{
+    if (ppCPC == nullptr)
+        return E_POINTER;
+    m_owner.AddRef();
+    *ppCPC = static_cast<IConnectionPointContainer*>(&m_owner);
+    return S_OK;
+}
+
 HRESULT COleControl::EventConnectionPoint::Advise(IUnknown* pUnkSink, DWORD* pdwCookie)
 {
     return m_sinks.Advise(pUnkSink, m_owner.m_iidEvents, pdwCookie);
@@ -364,4 +380,10 @@ HRESULT COleControl::EventConnectionPoint::Advise(IUnknown* pUnkSink, DWORD* pdw
 HRESULT COleControl::EventConnectionPoint::Unadvise(DWORD dwCookie)
 {
     return m_sinks.Unadvise(dwCookie);
+}
+
+HRESULT COleControl::EventConnectionPoint::EnumConnections(IEnumConnections** ppEnum)
+{
+    return CEnumOnSnapshot<IEnumConnections, CONNECTDATA>::Create(
+        IID_IEnumConnections, [this] { return m_sinks.Connections<CONNECTDATA>(); }, ppEnum);
 }

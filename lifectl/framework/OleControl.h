@@ -46,6 +46,7 @@ public:
 
     HRESULT GetPages(std::vector<CLSID>* pPages) override;
 
+    HRESULT EnumConnectionPoints(IEnumConnectionPoints** ppEnum) override;
     HRESULT FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) override;
 
 protected:
@@ -86,8 +87,10 @@ private:
         ULONG AddRef() override { return m_owner.AddRef(); }
         ULONG Release() override { return m_owner.Release(); }
         HRESULT GetConnectionInterface(IID* pIID) override;
+        HRESULT GetConnectionPointContainer(IConnectionPointContainer** ppCPC) override;
         HRESULT Advise(IUnknown* pUnkSink, DWORD* pdwCookie) override;
         HRESULT Unadvise(DWORD dwCookie) override;
+        HRESULT EnumConnections(IEnumConnections** ppEnum) override;
 
         CEventSinks m_sinks;
 

@@ -20,6 +20,8 @@ constexpr IID IID_IPropertyPage = {0x6C1B7A10, 0x3E2F, 0x4C55, {0x9A, 0x01, 0x5D
 
 constexpr IID IID_IConnectionPointContainer = {0x6C1B7A10, 0x3E2F, 0x4C55, {0x9A, 0x01, 0x5D, 0x2E, 0x8B, 0x70, 0x11, 0x07}};
 constexpr IID IID_IConnectionPoint = {0x6C1B7A10, 0x3E2F, 0x4C55, {0x9A, 0x01, 0x5D, 0x2E, 0x8B, 0x70, 0x11, 0x08}};
+constexpr IID IID_IEnumConnectionPoints = {0x6C1B7A10, 0x3E2F, 0x4C55, {0x9A, 0x01, 0x5D, 0x2E, 0x8B, 0x70, 0x11, 0x09}};
+constexpr IID IID_IEnumConnections = {0x6C1B7A10, 0x3E2F, 0x4C55, {0x9A, 0x01, 0x5D, 0x2E, 0x8B, 0x70, 0x11, 0x0A}};
 
 constexpr LONG OLEIVERB_PRIMARY = 0;
 constexpr LONG OLEIVERB_PROPERTIES = -7;
@@ -87,13 +89,42 @@ protected:
     ~ISpecifyPropertyPages() = default;
 };
 
+class IConnectionPoint;
+class IConnectionPointContainer;
+
+// One connection: the sink and the cookie that undoes it.
+struct CONNECTDATA {
+    IUnknown* pUnk;
+    DWORD dwCookie;
+};
+
+// Next gives up to count items, each with a reference of the caller's own, and
+// answers S_FALSE when fewer were left; Skip answers S_FALSE when it passes the end.
+template <class Item> class IEnumOf : public IUnknown {
+public:
+    virtual HRESULT Next(ULONG count, Item* items, ULONG* pFetched) = 0;
+    virtual HRESULT Skip(ULONG count) = 0;
+    virtual HRESULT Reset() = 0;
+    // The clone has its own position, at first the same.
+    virtual HRESULT Clone(IEnumOf** ppEnum) = 0;
+
+protected:
+    ~IEnumOf() = default;
+};
+
+using IEnumConnectionPoints = IEnumOf<IConnectionPoint*>;
+using IEnumConnections = IEnumOf<CONNECTDATA>;
+
 // Where a container connects the sink that hears one outgoing interface's events.
 class IConnectionPoint : public IUnknown {
 public:
     virtual HRESULT GetConnectionInterface(IID* pIID) = 0;
+    virtual HRESULT GetConnectionPointContainer(IConnectionPointContainer** ppCPC) = 0;
     // The sink must answer the outgoing interface or IDispatch; the cookie undoes the connection.
     virtual HRESULT Advise(IUnknown* pUnkSink, DWORD* pdwCookie) = 0;
     virtual HRESULT Unadvise(DWORD dwCookie) = 0;
+    // The connections at the time of the call.
+    virtual HRESULT EnumConnections(IEnumConnections** ppEnum) = 0;
 
 protected:
     ~IConnectionPoint() = default;
@@ -101,6 +132,7 @@ protected:
 
 class IConnectionPointContainer : public IUnknown {
 public:
+    virtual HRESULT EnumConnectionPoints(IEnumConnectionPoints** ppEnum) = 0;
     virtual HRESULT FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP) = 0;
 
 protected:

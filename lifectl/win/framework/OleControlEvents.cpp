@@ -1,6 +1,9 @@
 // COleControl: the event map and the connection point of the event interface.
-// Containers connect their sinks there; only the events the map lists reach them.
+// Containers connect their sinks there, or list the point and its connections;
+// only the events the map lists reach the sinks.
 #include "OleControl.h"
+
+#include "EnumOnSnapshot.h"
 
 const AFX_EVENTMAP& COleControl::GetEventMap() const
 {
@@ -15,11 +18,8 @@ bool COleControl::FireEvent(DISPID dispid)
 
 STDMETHODIMP COleControl::EnumConnectionPoints(IEnumConnectionPoints** ppEnum)
 {
-    if (ppEnum == nullptr)
-        return E_POINTER;
-    // Containers find the event interface's point by its id; no listing is offered.
-    *ppEnum = nullptr;
-    return E_NOTIMPL;
+    return CEnumOnSnapshot<IEnumConnectionPoints, IConnectionPoint*>::Create(
+        IID_IEnumConnectionPoints, [this] { return std::vector<IConnectionPoint*>{&m_eventPoint}; }, ppEnum);
 }
 
 STDMETHODIMP COleControl::FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP)
@@ -75,8 +75,6 @@ STDMETHODIMP COleControl::EventConnectionPoint::Unadvise(DWORD dwCookie)
 
 STDMETHODIMP COleControl::EventConnectionPoint::EnumConnections(IEnumConnections** ppEnum)
 {
-    if (ppEnum == nullptr)
-        return E_POINTER;
-    *ppEnum = nullptr;
-    return E_NOTIMPL;
+    return CEnumOnSnapshot<IEnumConnections, CONNECTDATA>::Create(
+        IID_IEnumConnections, [this] { return m_sinks.Connections<CONNECTDATA>(); }, ppEnum);
 }

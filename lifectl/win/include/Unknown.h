@@ -1,0 +1,3 @@
+#pragma once
+// IUnknown is the platform's own.
+#include "WinPlatform.h"
