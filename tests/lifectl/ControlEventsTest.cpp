@@ -1,6 +1,7 @@
 #include "CelloraIds.h"
 #include "ControlFixture.h"
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -45,7 +46,12 @@ IConnectionPoint* EventPoint(IUnknown* control, REFIID events)
 // A control of the framework whose event map lists one event, 7.
 class PingControl final : public COleControl {
 public:
-    PingControl() { InitializeIIDs(&kPrimary, &kEvents); }
+    explicit PingControl(bool* freed = nullptr) : m_freed(freed) { InitializeIIDs(&kPrimary, &kEvents); }
+    ~PingControl() override
+    {
+        if (m_freed != nullptr)
+            *m_freed = true;
+    }
     using COleControl::FireEvent;
     static constexpr IID kPrimary = {0x11111111, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}};
     static constexpr IID kEvents = {0x11111111, 0, 0, {0, 0, 0, 0, 0, 0, 0, 2}};
@@ -73,6 +79,9 @@ protected:
     std::vector<CLSID> GetPropPageIDs() const override { return {}; }
     UINT GetUserTypeNameID() const override { return 0; }
     DWORD GetMiscStatus() const override { return 0; }
+
+private:
+    bool* m_freed;
 };
 
 class ControlEvents : public ControlFixture {};
@@ -126,6 +135,93 @@ TEST_F(ControlEvents, TheLifeControlAcceptsASinkAndFiresNothing)
     EXPECT_EQ(point->Unadvise(cookie), S_OK);
     EXPECT_EQ(sink.refs, 0u);
     point->Release();
+}
+
+TEST_F(ControlEvents, TheContainerListsTheEventPointOnly)
+{
+    bool freed = false;
+    auto* control = new PingControl(&freed);
+    IConnectionPointContainer* container = nullptr;
+    ASSERT_EQ(control->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&container)), S_OK);
+    EXPECT_EQ(container->EnumConnectionPoints(nullptr), E_POINTER);
+    IEnumConnectionPoints* points = nullptr;
+    ASSERT_EQ(container->EnumConnectionPoints(&points), S_OK);
+    ASSERT_NE(points, nullptr);
+    // The container and the control go; the listing keeps the control alive.
+    container->Release();
+    control->Release();
+    EXPECT_FALSE(freed);
+
+    std::array<IConnectionPoint*, 2> got{};
+    ULONG fetched = 0;
+    EXPECT_EQ(points->Next(2, got.data(), &fetched), S_FALSE);
+    ASSERT_EQ(fetched, 1u);
+    IID iid{};
+    EXPECT_EQ(got[0]->GetConnectionInterface(&iid), S_OK);
+    EXPECT_EQ(iid, PingControl::kEvents);
+    EXPECT_EQ(got[0]->GetConnectionPointContainer(nullptr), E_POINTER);
+    IConnectionPointContainer* owner = nullptr;
+    ASSERT_EQ(got[0]->GetConnectionPointContainer(&owner), S_OK);
+    EXPECT_EQ(owner, static_cast<IConnectionPointContainer*>(control));
+    IConnectionPoint* found = nullptr;
+    EXPECT_EQ(owner->FindConnectionPoint(PingControl::kEvents, &found), S_OK);
+    EXPECT_EQ(found, got[0]) << "the listed point is the one found by its interface";
+    found->Release();
+    owner->Release();
+    got[0]->Release();
+    EXPECT_EQ(points->Reset(), S_OK);
+    EXPECT_EQ(points->Skip(1), S_OK);
+    EXPECT_EQ(points->Skip(1), S_FALSE);
+    EXPECT_FALSE(freed);
+    points->Release();
+    EXPECT_TRUE(freed) << "every reference the listing took is given back";
+}
+
+TEST_F(ControlEvents, TheConnectionsListedAreThoseAtTheTimeOfTheCall)
+{
+    bool freed = false;
+    auto* control = new PingControl(&freed);
+    IConnectionPoint* point = EventPoint(static_cast<IDispatch*>(control), PingControl::kEvents);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->EnumConnections(nullptr), E_POINTER);
+    EventSink gone, stays, later;
+    DWORD goneCookie = 0, staysCookie = 0, laterCookie = 0;
+    ASSERT_EQ(point->Advise(&gone, &goneCookie), S_OK);
+    ASSERT_EQ(point->Advise(&stays, &staysCookie), S_OK);
+    ASSERT_EQ(point->Unadvise(goneCookie), S_OK);
+    IEnumConnections* connections = nullptr;
+    ASSERT_EQ(point->EnumConnections(&connections), S_OK);
+    ASSERT_NE(connections, nullptr);
+    ASSERT_EQ(point->Advise(&later, &laterCookie), S_OK);
+    ASSERT_EQ(point->Unadvise(staysCookie), S_OK);
+    EXPECT_EQ(stays.refs, 1u) << "the listing still holds the sink it lists";
+
+    std::array<CONNECTDATA, 3> got{};
+    ULONG fetched = 0;
+    EXPECT_EQ(connections->Next(3, got.data(), &fetched), S_FALSE);
+    ASSERT_EQ(fetched, 1u);
+    EXPECT_EQ(got[0].pUnk, static_cast<IUnknown*>(&stays));
+    EXPECT_EQ(got[0].dwCookie, staysCookie);
+    EXPECT_NE(staysCookie, goneCookie);
+    EXPECT_EQ(stays.refs, 2u) << "the caller's reference and the listing's";
+    got[0].pUnk->Release();
+
+    IEnumConnections* now = nullptr;
+    ASSERT_EQ(point->EnumConnections(&now), S_OK);
+    ASSERT_EQ(now->Next(1, got.data(), nullptr), S_OK);
+    EXPECT_EQ(got[0].pUnk, static_cast<IUnknown*>(&later));
+    EXPECT_EQ(got[0].dwCookie, laterCookie);
+    got[0].pUnk->Release();
+    now->Release();
+
+    connections->Release();
+    EXPECT_EQ(stays.refs, 0u);
+    EXPECT_EQ(gone.refs, 0u);
+    EXPECT_EQ(point->Unadvise(laterCookie), S_OK);
+    EXPECT_EQ(later.refs, 0u);
+    point->Release();
+    control->Release();
+    EXPECT_TRUE(freed);
 }
 
 } // namespace
