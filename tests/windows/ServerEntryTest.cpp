@@ -2,8 +2,9 @@
 // class objects for known and unknown classes, DllCanUnloadNow while objects
 // live, registration refused by the registry part way, and a server whose type
 // library is damaged. Also what a container does with the objects next: the
-// control's event connection point, and the property page activated in a
-// frame's window. Arguments: the server, and a copy with a damaged library.
+// control's event connection point, found and listed, and the property page
+// activated in a frame's window. Arguments: the server, and a copy with a
+// damaged library.
 #include "WinCheck.h"
 
 #include <ocidl.h>
@@ -89,6 +90,50 @@ HRESULT PutSpeed(IDispatch* control, short speed)
     return control->Invoke(1, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
 }
 
+// The container lists one point, the one found for the event interface, and
+// the point leads back to the container.
+void ListedPoints(WinCheck& check, IConnectionPointContainer* container, IConnectionPoint* point)
+{
+    check.Code(container->EnumConnectionPoints(nullptr), E_POINTER, "EnumConnectionPoints wants its out-pointer");
+    IEnumConnectionPoints* points = nullptr;
+    check.Code(container->EnumConnectionPoints(&points), S_OK, "the container lists its connection points");
+    if (points == nullptr)
+        return;
+    IConnectionPoint* got[2] = {};
+    ULONG fetched = 0;
+    check.Code(points->Next(2, got, &fetched), S_FALSE, "asked for two, it has fewer");
+    check.That(fetched == 1 && got[0] == point, "one: the event interface's point");
+    if (fetched == 1)
+        got[0]->Release();
+    check.Code(points->Reset(), S_OK, "the listing starts again");
+    check.Code(points->Skip(2), S_FALSE, "and skipping two passes its end");
+    points->Release();
+    IConnectionPointContainer* owner = nullptr;
+    check.Code(point->GetConnectionPointContainer(&owner), S_OK, "the point names its container");
+    check.That(owner == container, "the control");
+    if (owner != nullptr)
+        owner->Release();
+}
+
+// The point lists the connected sink, with its cookie, and lets it go again.
+void ListedConnections(WinCheck& check, IConnectionPoint* point, EventSink& sink, DWORD cookie)
+{
+    check.Code(point->EnumConnections(nullptr), E_POINTER, "EnumConnections wants its out-pointer");
+    IEnumConnections* connections = nullptr;
+    check.Code(point->EnumConnections(&connections), S_OK, "the point lists its connections");
+    if (connections == nullptr)
+        return;
+    CONNECTDATA got[2] = {};
+    ULONG fetched = 0;
+    check.Code(connections->Next(2, got, &fetched), S_FALSE, "asked for two, it has fewer");
+    check.That(fetched == 1 && got[0].pUnk == static_cast<IUnknown*>(&sink) && got[0].dwCookie == cookie,
+               "one: the sink, with its cookie");
+    if (fetched == 1)
+        got[0].pUnk->Release();
+    connections->Release();
+    check.That(sink.refs == 2, "the listing gives back the references it took");
+}
+
 // The control's event map is empty: a connected sink hears nothing.
 void Events(WinCheck& check, IDispatch* control)
 {
@@ -102,6 +147,8 @@ void Events(WinCheck& check, IDispatch* control)
                "it has no point for another interface");
     IConnectionPoint* point = nullptr;
     check.Code(container->FindConnectionPoint(kEvents, &point), S_OK, "it has a point for _DGameOfLifeEvents");
+    if (point != nullptr)
+        ListedPoints(check, container, point);
     container->Release();
     if (point == nullptr)
         return;
@@ -114,6 +161,7 @@ void Events(WinCheck& check, IDispatch* control)
     EventSink sink;
     check.Code(point->Advise(&sink, &cookie), S_OK, "a dispatch sink connects");
     check.That(cookie != 0 && sink.refs == 2, "with a cookie, and the point holds the sink");
+    ListedConnections(check, point, sink, cookie);
     check.Code(PutSpeed(control, 50), S_OK, "Speed = 50 with the sink connected");
     check.That(sink.heard == 0, "the sink heard no event");
     check.Code(point->Unadvise(cookie), S_OK, "the sink disconnects");
