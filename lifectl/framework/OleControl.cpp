@@ -327,8 +327,8 @@ bool COleControl::FireEvent(DISPID dispid)
 
 HRESULT COleControl::EnumConnectionPoints(IEnumConnectionPoints** ppEnum)
 {
-    return CEnumOnSnapshot<IEnumConnectionPoints, IConnectionPoint*>::Create(
-        IID_IEnumConnectionPoints, [this] { return std::vector<IConnectionPoint*>{&m_eventPoint}; }, ppEnum);
+    return CEnumOnSnapshot<IEnumConnectionPoints, IConnectionPoint*, IID_IEnumConnectionPoints>::Create(
+        [this] { return std::vector<IConnectionPoint*>{&m_eventPoint}; }, ppEnum);
 }
 
 HRESULT COleControl::FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP)
@@ -384,6 +384,6 @@ HRESULT COleControl::EventConnectionPoint::Unadvise(DWORD dwCookie)
 
 HRESULT COleControl::EventConnectionPoint::EnumConnections(IEnumConnections** ppEnum)
 {
-    return CEnumOnSnapshot<IEnumConnections, CONNECTDATA>::Create(
-        IID_IEnumConnections, [this] { return m_sinks.Connections<CONNECTDATA>(); }, ppEnum);
+    return CEnumOnSnapshot<IEnumConnections, CONNECTDATA, IID_IEnumConnections>::Create(
+        [this] { return m_sinks.Connections<CONNECTDATA>(); }, ppEnum);
 }

@@ -24,8 +24,8 @@ public:
 };
 
 using IEnumUnknowns = IEnumOf<IUnknown*>;
-using Enumerator = CEnumOnSnapshot<IEnumUnknowns, IUnknown*>;
 constexpr IID kEnumIid = {0x22222222, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}};
+using Enumerator = CEnumOnSnapshot<IEnumUnknowns, IUnknown*, kEnumIid>;
 
 class EnumOnSnapshot : public ::testing::Test {
 protected:
@@ -33,7 +33,7 @@ protected:
     {
         IEnumUnknowns* enumerator = nullptr;
         const auto take = [this] { return std::vector<IUnknown*>{&items[0], &items[1], &items[2]}; };
-        EXPECT_EQ(Enumerator::Create(kEnumIid, take, &enumerator), S_OK);
+        EXPECT_EQ(Enumerator::Create(take, &enumerator), S_OK);
         return enumerator;
     }
     // Next of count items: the indexes of the objects given, each with a
@@ -146,7 +146,7 @@ TEST_F(EnumOnSnapshot, ACloneKeepsAPositionOfItsOwn)
 
 TEST_F(EnumOnSnapshot, AnswersItsOwnInterfaceAndIUnknown)
 {
-    EXPECT_EQ(Enumerator::Create(kEnumIid, [] { return std::vector<IUnknown*>{}; }, nullptr), E_POINTER);
+    EXPECT_EQ(Enumerator::Create([] { return std::vector<IUnknown*>{}; }, nullptr), E_POINTER);
     IEnumUnknowns* enumerator = Make();
     ASSERT_NE(enumerator, nullptr);
     for (const IID& iid : {kEnumIid, IID_IUnknown}) {

@@ -18,8 +18,8 @@ bool COleControl::FireEvent(DISPID dispid)
 
 STDMETHODIMP COleControl::EnumConnectionPoints(IEnumConnectionPoints** ppEnum)
 {
-    return CEnumOnSnapshot<IEnumConnectionPoints, IConnectionPoint*>::Create(
-        IID_IEnumConnectionPoints, [this] { return std::vector<IConnectionPoint*>{&m_eventPoint}; }, ppEnum);
+    return CEnumOnSnapshot<IEnumConnectionPoints, IConnectionPoint*, IID_IEnumConnectionPoints>::Create(
+        [this] { return std::vector<IConnectionPoint*>{&m_eventPoint}; }, ppEnum);
 }
 
 STDMETHODIMP COleControl::FindConnectionPoint(REFIID riid, IConnectionPoint** ppCP)
@@ -75,6 +75,6 @@ STDMETHODIMP COleControl::EventConnectionPoint::Unadvise(DWORD dwCookie)
 
 STDMETHODIMP COleControl::EventConnectionPoint::EnumConnections(IEnumConnections** ppEnum)
 {
-    return CEnumOnSnapshot<IEnumConnections, CONNECTDATA>::Create(
-        IID_IEnumConnections, [this] { return m_sinks.Connections<CONNECTDATA>(); }, ppEnum);
+    return CEnumOnSnapshot<IEnumConnections, CONNECTDATA, IID_IEnumConnections>::Create(
+        [this] { return m_sinks.Connections<CONNECTDATA>(); }, ppEnum);
 }

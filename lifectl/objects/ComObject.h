@@ -1,5 +1,6 @@
 #pragma once
 // Reference counting and QueryInterface for an object offering one interface.
+// One source for both frameworks, compiled against each one's IUnknown.
 #include "Unknown.h"
 
 #include <atomic>
@@ -7,7 +8,7 @@
 template <class Interface, const IID& InterfaceId>
 class ComObject : public Interface {
 public:
-    HRESULT QueryInterface(REFIID riid, void** ppvObject) override
+    STDMETHODIMP QueryInterface(REFIID riid, void** ppvObject) override
     {
         if (ppvObject == nullptr)
             return E_POINTER;
@@ -18,8 +19,8 @@ public:
         AddRef();
         return S_OK;
     }
-    ULONG AddRef() override { return ++m_refs; }
-    ULONG Release() override
+    STDMETHODIMP_(ULONG) AddRef() override { return ++m_refs; }
+    STDMETHODIMP_(ULONG) Release() override
     {
         const ULONG left = --m_refs;
         if (left == 0)

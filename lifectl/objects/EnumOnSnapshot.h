@@ -5,7 +5,7 @@
 // holds a reference to every item until its last enumerator goes, and each
 // item Next hands out carries a reference of the caller's own. One source for
 // both frameworks, compiled against each one's interface declarations.
-#include "Unknown.h"
+#include "ComObject.h"
 
 #include <cstddef>
 #include <memory>
@@ -45,42 +45,23 @@ private:
 };
 
 // Base is the enumerator interface (IEnumConnectionPoints, IEnumConnections),
-// Item what its Next gives.
-template <class Base, class Item> class CEnumOnSnapshot final : public Base {
+// Item what its Next gives, BaseId the interface's id.
+template <class Base, class Item, const IID& BaseId>
+class CEnumOnSnapshot final : public ComObject<Base, BaseId> {
 public:
     // Hands the caller a new enumerator, positioned at the first of the items
     // takeItems() gives; a failure to allocate reaches the caller as E_OUTOFMEMORY.
-    template <class TakeItems> static HRESULT Create(REFIID iid, TakeItems takeItems, Base** ppEnum)
+    template <class TakeItems> static HRESULT Create(TakeItems takeItems, Base** ppEnum)
     {
         if (ppEnum == nullptr)
             return E_POINTER;
         *ppEnum = nullptr;
         try {
-            *ppEnum = new CEnumOnSnapshot(iid, std::make_shared<const Snapshot>(takeItems()), 0);
+            *ppEnum = new CEnumOnSnapshot(std::make_shared<const Snapshot>(takeItems()), 0);
         } catch (const std::bad_alloc&) {
             return E_OUTOFMEMORY;
         }
         return S_OK;
-    }
-
-    STDMETHODIMP QueryInterface(REFIID riid, void** ppvObject) override
-    {
-        if (ppvObject == nullptr)
-            return E_POINTER;
-        *ppvObject = nullptr;
-        if (!(riid == IID_IUnknown || riid == m_iid))
-            return E_NOINTERFACE;
-        AddRef();
-        *ppvObject = static_cast<Base*>(this);
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++m_refs; }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        const ULONG refs = --m_refs;
-        if (refs == 0)
-            delete this;
-        return refs;
     }
 
     // Gives up to count items; the caller may leave out the fetched count only when asking for one.
@@ -116,21 +97,19 @@ public:
     {
         if (ppEnum == nullptr)
             return E_POINTER;
-        *ppEnum = new (std::nothrow) CEnumOnSnapshot(m_iid, m_snapshot, m_position);
+        *ppEnum = new (std::nothrow) CEnumOnSnapshot(m_snapshot, m_position);
         return *ppEnum != nullptr ? S_OK : E_OUTOFMEMORY;
     }
 
 private:
     using Snapshot = CEnumSnapshot<Item>;
 
-    CEnumOnSnapshot(REFIID iid, std::shared_ptr<const Snapshot> snapshot, std::size_t position)
-        : m_iid(iid), m_snapshot(std::move(snapshot)), m_position(position)
+    CEnumOnSnapshot(std::shared_ptr<const Snapshot> snapshot, std::size_t position)
+        : m_snapshot(std::move(snapshot)), m_position(position)
     {
     }
-    ~CEnumOnSnapshot() = default;
+    ~CEnumOnSnapshot() override = default;
 
-    IID m_iid;
     std::shared_ptr<const Snapshot> m_snapshot;
     std::size_t m_position;
-    ULONG m_refs = 1;
 };
