@@ -4,7 +4,7 @@
 // drawing, persistence and property pages.
 #include "ControlMaps.h"
 #include "Dispatch.h"
-#include "EventSinks.h"
+#include "EventConnectionPoint.h"
 #include "ModuleState.h"
 #include "OleInterfaces.h"
 #include "PropExchange.h"
@@ -79,25 +79,6 @@ protected:
     bool FireEvent(DISPID dispid);
 
 private:
-    // The connection point of the event interface; its references are the control's.
-    class EventConnectionPoint final : public IConnectionPoint {
-    public:
-        explicit EventConnectionPoint(COleControl& owner) : m_owner(owner) {}
-        HRESULT QueryInterface(REFIID riid, void** ppvObject) override;
-        ULONG AddRef() override { return m_owner.AddRef(); }
-        ULONG Release() override { return m_owner.Release(); }
-        HRESULT GetConnectionInterface(IID* pIID) override;
-        HRESULT GetConnectionPointContainer(IConnectionPointContainer** ppCPC) override;
-        HRESULT Advise(IUnknown* pUnkSink, DWORD* pdwCookie) override;
-        HRESULT Unadvise(DWORD dwCookie) override;
-        HRESULT EnumConnections(IEnumConnections** ppEnum) override;
-
-        CEventSinks m_sinks;
-
-    private:
-        COleControl& m_owner;
-    };
-
     LRESULT WindowProc(MSGID message, WPARAM wParam, LPARAM lParam) override;
     void DestroyControlWindow();
 
@@ -112,5 +93,5 @@ private:
     IID m_iidEvents = GUID_NULL;
     LONG m_cxExtent = 0;
     LONG m_cyExtent = 0;
-    EventConnectionPoint m_eventPoint{*this};
+    CEventConnectionPoint m_eventPoint{*this, m_iidEvents};
 };

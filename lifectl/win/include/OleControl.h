@@ -7,7 +7,7 @@
 // connection point for the event interface that only the event map's events reach.
 #include "ControlMaps.h"
 #include "DeviceContext.h"
-#include "../../framework/EventSinks.h" // platform-free, shared with the Linux framework
+#include "EventConnectionPoint.h" // platform-free, shared with the Linux framework
 #include "ModuleState.h"
 #include "PropExchange.h"
 
@@ -143,25 +143,6 @@ protected:
     bool FireEvent(DISPID dispid);
 
 private:
-    // The connection point of the event interface; its references are the control's.
-    class EventConnectionPoint final : public IConnectionPoint {
-    public:
-        explicit EventConnectionPoint(COleControl& owner) : m_owner(owner) {}
-        STDMETHODIMP QueryInterface(REFIID riid, void** ppvObject) override;
-        STDMETHODIMP_(ULONG) AddRef() override { return m_owner.AddRef(); }
-        STDMETHODIMP_(ULONG) Release() override { return m_owner.Release(); }
-        STDMETHODIMP GetConnectionInterface(IID* pIID) override;
-        STDMETHODIMP GetConnectionPointContainer(IConnectionPointContainer** ppCPC) override;
-        STDMETHODIMP Advise(IUnknown* pUnkSink, DWORD* pdwCookie) override;
-        STDMETHODIMP Unadvise(DWORD dwCookie) override;
-        STDMETHODIMP EnumConnections(IEnumConnections** ppEnum) override;
-
-        CEventSinks m_sinks;
-
-    private:
-        COleControl& m_owner;
-    };
-
     friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     void OnPaint();
@@ -186,5 +167,5 @@ private:
     LONG m_cxExtent = 0; // HIMETRIC
     LONG m_cyExtent = 0;
     bool m_bModified = false;
-    EventConnectionPoint m_eventPoint{*this};
+    CEventConnectionPoint m_eventPoint{*this, m_iidEvents};
 };
